@@ -272,6 +272,22 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <source>%1 GB</source>
         <translation>%1 ج.ب</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 رابط أو له اسم ثانٍ، لذلك قد يؤدي إلى ملف آخر.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 ليس ملفًا عاديًا (يوجد مكانه FIFO أو جهاز أو مجلد).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 يخص حسابًا آخر.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>تعذر فتح %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1234,6 +1250,50 @@ Take it back into the vault under the names it was stored under, or remove it to
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>نسخة أخرى من البرنامج (على %1، منذ %2) تغيّر الخزنة %3. إنها مفتوحة هنا للقراءة فقط حتى تغلقها تلك النسخة.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>الخزنة &quot;%1&quot; مفتوحة مع التغييرات التي تعذر حفظها، لكن لا يمكن قراءة مجلدها %2: %3
+
+تحقق من وجود المجلد ومن أنه يُسمح لك بفتحه: تُحفظ التغييرات بمجرد إمكان الكتابة فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>لا يمكن فتح الخزنة &quot;%1&quot;: أحد ملفات القفل الخاصة بها ليس لهذا البرنامج. %2
+
+أزله من مجلد الخزنة %3، ثم اقفل وسجّل الدخول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>لا يمكن بدء %1: ملف القفل الخاص به ليس ملفه. %2
+
+أزله، ثم ابدأ %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>استُبدلت قائمة الخزائن %1 بملف آخر أثناء قفل النافذة، وتعذر وضع ذلك الملف جانبًا، لذلك لم تُكتب القائمة من جديد. خزائنك مفتوحة كما كانت؛ وفّر مساحة أو تحقق من المجلد، ثم اقفل وسجّل الدخول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>كانت قائمة الخزائن %1 مفقودة أثناء قفل النافذة.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>استُبدلت قائمة الخزائن %1 بملف آخر أثناء قفل النافذة؛ ووُضع ذلك الملف جانبًا باسم %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>تعذرت كتابتها من جديد من القائمة التي يحتفظ بها هذا البرنامج. خزائنك مفتوحة كما كانت؛ لا تخرج من البرنامج حتى تُحفظ القائمة (اقفل وسجّل الدخول مجددًا).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>أُعيدت كتابتها من القائمة التي يحتفظ بها هذا البرنامج، مع كل خزنة كانت لديك قبل القفل.</translation>
     </message>
 </context>
 <context>
@@ -3445,6 +3505,17 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>لا يمكن مزامنة %1 مع الخزنة: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>و%n أخرى، كل منها مذكور أعلاه</numerusform>
+            <numerusform>وملف آخر، مذكور أعلاه</numerusform>
+            <numerusform>وملفان آخران، كل منهما مذكور أعلاه</numerusform>
+            <numerusform>و%n ملفات أخرى، كل منها مذكور أعلاه</numerusform>
+            <numerusform>و%n ملفًا آخر، كل منها مذكور أعلاه</numerusform>
+            <numerusform>و%n ملف آخر، كل منها مذكور أعلاه</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,22 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 ist ein Link oder hat einen zweiten Namen und kann daher zu einer anderen Datei führen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 ist keine normale Datei (dort steht eine FIFO, ein Gerät oder ein Ordner).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 gehört einem anderen Konto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Sollen sie unter den Namen, unter denen sie gespeichert wurden, wieder in den Tr
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Eine andere Kopie des Programms (auf %1, seit %2) ändert den Tresor %3. Er ist hier schreibgeschützt geöffnet, bis diese Kopie ihn schließt.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>Der Tresor „%1“ ist mit den Änderungen geöffnet, die er nicht speichern konnte, aber sein Ordner %2 kann nicht gelesen werden: %3
+
+Prüfen Sie, ob der Ordner vorhanden ist und ob Sie ihn öffnen dürfen: Die Änderungen werden gespeichert, sobald er beschrieben werden kann. Beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Der Tresor „%1“ kann nicht geöffnet werden: Eine seiner Sperrdateien gehört nicht diesem Programm. %2
+
+Entfernen Sie sie aus dem Ordner des Tresors %3, sperren Sie dann und melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 kann nicht starten: Seine Sperrdatei ist nicht seine eigene. %2
+
+Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>Die Tresorliste %1 wurde während der Sperre des Fensters durch eine andere Datei ersetzt, und diese Datei konnte nicht beiseitegelegt werden, daher wurde die Liste nicht neu geschrieben. Ihre Tresore sind wie zuvor geöffnet; schaffen Sie Platz oder prüfen Sie den Ordner, sperren Sie dann und melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>Die Tresorliste %1 fehlte, während das Fenster gesperrt war.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>Die Tresorliste %1 wurde während der Sperre des Fensters durch eine andere Datei ersetzt; diese Datei wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Sie konnte aus der Liste, die dieses Programm hält, nicht neu geschrieben werden. Ihre Tresore sind wie zuvor geöffnet; beenden Sie das Programm nicht, bevor die Liste gespeichert ist (sperren Sie und melden Sie sich erneut an).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Sie wurde aus der Liste, die dieses Programm hält, neu geschrieben, mit jedem Tresor, den Sie vor der Sperre hatten.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>und %n weitere, jede oben genannt</numerusform>
+            <numerusform>und %n weitere, jede oben genannt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

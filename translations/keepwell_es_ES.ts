@@ -268,6 +268,22 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 es un enlace o tiene un segundo nombre, así que puede llevar a otro archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 no es un archivo normal (en su lugar hay un FIFO, un dispositivo o una carpeta).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertenece a otra cuenta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Take it back into the vault under the names it was stored under, or remove it to
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Otra copia del programa (en %1, desde %2) está modificando la bóveda %3. Aquí está abierta en solo lectura hasta que esa copia la cierre.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>La bóveda &quot;%1&quot; está abierta con los cambios que no pudo guardar, pero su carpeta %2 no se puede leer: %3
+
+Compruebe que la carpeta existe y que puede abrirla: los cambios se guardan en cuanto se pueda escribir en ella. Hasta entonces, no salga del programa.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>No se puede abrir la bóveda &quot;%1&quot;: uno de sus archivos de bloqueo no es de este programa. %2
+
+Elimínelo de la carpeta de la bóveda %3; después bloquee e inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 no puede iniciarse: su archivo de bloqueo no es el suyo. %2
+
+Elimínelo y vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>La lista de bóvedas %1 fue sustituida por otro archivo mientras la ventana estaba bloqueada, y ese archivo no se pudo apartar, así que la lista no se volvió a escribir. Sus bóvedas siguen abiertas como antes; libere espacio o compruebe la carpeta y después bloquee e inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>La lista de bóvedas %1 faltaba mientras la ventana estaba bloqueada.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>La lista de bóvedas %1 fue sustituida por otro archivo mientras la ventana estaba bloqueada; ese archivo se apartó como %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>No se pudo volver a escribir a partir de la lista que guarda este programa. Sus bóvedas siguen abiertas como antes; no salga del programa hasta que la lista se haya guardado (bloquee e inicie sesión de nuevo).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Se volvió a escribir a partir de la lista que guarda este programa, con todas las bóvedas que tenía antes del bloqueo.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>y %n más, cada uno nombrado arriba</numerusform>
+            <numerusform>y %n más, cada uno nombrado arriba</numerusform>
+        </translation>
     </message>
 </context>
 <context>

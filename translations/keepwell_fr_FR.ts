@@ -268,6 +268,22 @@ Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être
         <source>%1 GB</source>
         <translation>%1 Go</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 est un lien ou porte un second nom : il peut donc mener à un autre fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (une FIFO, un périphérique ou un dossier s&apos;y trouve).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartient à un autre compte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Voulez-vous les reprendre dans le coffre sous les noms sous lesquels elles ont �
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Une autre copie du programme (sur %1, depuis %2) modifie le coffre %3. Il est ouvert ici en lecture seule jusqu&apos;à ce que cette copie le ferme.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>Le coffre « %1 » est ouvert avec les modifications qu&apos;il n&apos;a pas pu enregistrer, mais son dossier %2 ne peut pas être lu : %3
+
+Vérifiez que le dossier existe et que vous pouvez l&apos;ouvrir : les modifications sont enregistrées dès qu&apos;il peut être écrit. D&apos;ici là, ne quittez pas le programme.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Le coffre « %1 » ne peut pas être ouvert : l&apos;un de ses fichiers de verrou n&apos;est pas celui de ce programme. %2
+
+Supprimez-le du dossier du coffre %3, puis verrouillez et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 ne peut pas démarrer : son fichier de verrou n&apos;est pas le sien. %2
+
+Supprimez-le, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>La liste des coffres %1 a été remplacée par un autre fichier pendant que la fenêtre était verrouillée, et ce fichier n&apos;a pas pu être mis de côté : la liste n&apos;a donc pas été réécrite. Vos coffres sont ouverts comme avant ; libérez de la place ou vérifiez le dossier, puis verrouillez et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>La liste des coffres %1 manquait pendant que la fenêtre était verrouillée.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>La liste des coffres %1 a été remplacée par un autre fichier pendant que la fenêtre était verrouillée ; ce fichier a été mis de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Elle n&apos;a pas pu être réécrite à partir de la liste que détient ce programme. Vos coffres sont ouverts comme avant ; ne quittez pas le programme tant que la liste n&apos;est pas enregistrée (verrouillez et reconnectez-vous).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Elle a été réécrite à partir de la liste que détient ce programme, avec tous les coffres que vous aviez avant le verrouillage.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>et %n de plus, chacun nommé ci-dessus</numerusform>
+            <numerusform>et %n de plus, chacun nommé ci-dessus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,22 @@ Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe esse
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 è un collegamento o ha un secondo nome, quindi può portare a un altro file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 non è un file normale (al suo posto c&apos;è una FIFO, un dispositivo o una cartella).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 appartiene a un altro account.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Riprenderli nella cassaforte con i nomi con cui sono stati memorizzati, o rimuov
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Un&apos;altra copia del programma (su %1, dalle %2) sta modificando la cassaforte %3. Qui è aperta in sola lettura finché quella copia non la chiude.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>La cassaforte &quot;%1&quot; è aperta con le modifiche che non ha potuto salvare, ma la sua cartella %2 non può essere letta: %3
+
+Verificate che la cartella esista e che possiate aprirla: le modifiche vengono salvate non appena sarà possibile scriverci. Fino ad allora, non uscite dal programma.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Impossibile aprire la cassaforte &quot;%1&quot;: uno dei suoi file di blocco non è di questo programma. %2
+
+Rimuovilo dalla cartella della cassaforte %3, quindi blocca e accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 non può avviarsi: il suo file di blocco non è il suo. %2
+
+Rimuovilo, quindi avvia di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>L&apos;elenco delle casseforti %1 è stato sostituito da un altro file mentre la finestra era bloccata, e quel file non ha potuto essere messo da parte, quindi l&apos;elenco non è stato riscritto. Le vostre casseforti sono aperte come prima; liberate spazio o controllate la cartella, poi bloccate e accedete di nuovo.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>L&apos;elenco delle casseforti %1 mancava mentre la finestra era bloccata.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>L&apos;elenco delle casseforti %1 è stato sostituito da un altro file mentre la finestra era bloccata; quel file è stato messo da parte come %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Non è stato possibile riscriverlo dall&apos;elenco che questo programma conserva. Le vostre casseforti sono aperte come prima; non uscite dal programma finché l&apos;elenco non è salvato (bloccate e accedete di nuovo).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>È stato riscritto dall&apos;elenco che questo programma conserva, con ogni cassaforte che avevate prima del blocco.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>e %n altro, ciascuno indicato sopra</numerusform>
+            <numerusform>e altri %n, ciascuno indicato sopra</numerusform>
+        </translation>
     </message>
 </context>
 <context>

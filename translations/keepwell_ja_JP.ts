@@ -267,6 +267,22 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 はリンクであるか 2 つ目の名前を持つため、別のファイルにつながっている可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 は通常のファイルではありません (FIFO、デバイス、またはフォルダーがあります)。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 は別のアカウントのものです。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1229,6 +1245,50 @@ Take it back into the vault under the names it was stored under, or remove it to
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>プログラムの別のコピー (%1 上、%2 から) が保管庫 %3 を変更しています。そのコピーが閉じるまで、ここでは読み取り専用で開かれています。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>保管庫「%1」は保存できなかった変更を保持したまま開いていますが、そのフォルダー %2 を読み取れません: %3
+
+フォルダーが存在し、開く権限があることを確認してください。書き込めるようになりしだい変更は保存されます。それまではプログラムを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>保管庫「%1」を開けません: ロック ファイルの 1 つがこのプログラムのものではありません。%2
+
+保管庫のフォルダー %3 からそれを削除し、ロックしてからもう一度ログオンしてください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 を起動できません: ロック ファイルがこのプログラムのものではありません。%2
+
+それを削除してから、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>ウィンドウのロック中に保管庫リスト %1 が別のファイルに置き換えられ、そのファイルを退避できなかったため、リストは書き直されていません。保管庫は以前のとおり開いています。空き領域を作るかフォルダーを確認してから、ロックしてもう一度ログオンしてください。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>ウィンドウのロック中に保管庫リスト %1 がなくなっていました。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>ウィンドウのロック中に保管庫リスト %1 が別のファイルに置き換えられました。そのファイルは %2 として退避しました。</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>このプログラムが保持しているリストから書き直すことができませんでした。保管庫は以前のとおり開いています。リストが保存されるまで (ロックしてもう一度ログオンしてください) プログラムを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>このプログラムが保持しているリストから、ロック前にあったすべての保管庫を含めて書き直しました。</translation>
     </message>
 </context>
 <context>
@@ -3415,6 +3475,12 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 は金庫と同期できません: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>ほか %n 件 (それぞれ上に記載)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

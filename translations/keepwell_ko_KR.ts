@@ -267,6 +267,22 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <source>%1 GB</source>
         <translation>%1GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1은(는) 링크이거나 두 번째 이름이 있어 다른 파일로 이어질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1은(는) 일반 파일이 아닙니다(FIFO, 장치 또는 폴더가 있습니다).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1은(는) 다른 계정의 것입니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1229,6 +1245,50 @@ Take it back into the vault under the names it was stored under, or remove it to
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>프로그램의 다른 사본(%1에서, %2부터)이 금고 %3을(를) 변경하고 있습니다. 그 사본이 닫을 때까지 여기서는 읽기 전용으로 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>금고 &quot;%1&quot;은(는) 저장하지 못한 변경 내용을 가진 채 열려 있지만, 폴더 %2을(를) 읽을 수 없습니다: %3
+
+폴더가 있는지, 열 권한이 있는지 확인하십시오. 폴더에 쓸 수 있게 되면 변경 내용이 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>금고 &quot;%1&quot;을(를) 열 수 없습니다: 잠금 파일 중 하나가 이 프로그램의 것이 아닙니다. %2
+
+금고 폴더 %3에서 그것을 제거한 다음 잠그고 다시 로그온하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1을(를) 시작할 수 없습니다: 잠금 파일이 프로그램 자신의 것이 아닙니다. %2
+
+그것을 제거한 다음 %1을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>창이 잠겨 있는 동안 금고 목록 %1이(가) 다른 파일로 바뀌었고, 그 파일을 옆으로 옮겨 둘 수 없어 목록을 다시 쓰지 않았습니다. 금고는 이전처럼 열려 있습니다. 공간을 확보하거나 폴더를 확인한 다음, 잠그고 다시 로그온하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>창이 잠겨 있는 동안 금고 목록 %1이(가) 없어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>창이 잠겨 있는 동안 금고 목록 %1이(가) 다른 파일로 바뀌었습니다. 그 파일은 %2(으)로 옮겨 두었습니다.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>이 프로그램이 가진 목록으로 다시 쓸 수 없었습니다. 금고는 이전처럼 열려 있습니다. 목록이 저장될 때까지 프로그램을 종료하지 마십시오(잠그고 다시 로그온하십시오).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>이 프로그램이 가진 목록으로, 잠그기 전에 있던 모든 금고를 담아 다시 썼습니다.</translation>
     </message>
 </context>
 <context>
@@ -3415,6 +3475,12 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>그 밖에 %n개(각각 위에 표시됨)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

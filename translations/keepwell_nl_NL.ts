@@ -268,6 +268,22 @@ Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;m
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 is een koppeling of heeft een tweede naam en kan dus naar een ander bestand leiden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 is geen gewoon bestand (er staat een FIFO, een apparaat of een map).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 is van een ander account.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Wilt u ze terugnemen in de kluis onder de namen waaronder ze zijn opgeslagen, of
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Een ander exemplaar van het programma (op %1, sinds %2) wijzigt de kluis %3. Hij is hier alleen-lezen geopend totdat dat exemplaar hem sluit.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>De kluis &quot;%1&quot; is geopend met de wijzigingen die niet konden worden opgeslagen, maar de map %2 kan niet worden gelezen: %3
+
+Controleer of de map er is en of u deze mag openen: de wijzigingen worden opgeslagen zodra er in de map kan worden geschreven. Sluit het programma tot die tijd niet af.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden geopend: een van de vergrendelingsbestanden is niet van dit programma. %2
+
+Verwijder het uit de map van de kluis %3, vergrendel daarna en meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 kan niet starten: het vergrendelingsbestand is niet van het programma zelf. %2
+
+Verwijder het en start %1 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>De kluizenlijst %1 is vervangen door een ander bestand terwijl het venster vergrendeld was, en dat bestand kon niet opzij worden gezet, dus de lijst is niet opnieuw geschreven. Uw kluizen zijn geopend zoals voorheen; maak ruimte of controleer de map, vergrendel dan en meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>De kluizenlijst %1 ontbrak terwijl het venster vergrendeld was.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>De kluizenlijst %1 is vervangen door een ander bestand terwijl het venster vergrendeld was; dat bestand is opzij gezet als %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Hij kon niet opnieuw worden geschreven uit de lijst die dit programma bewaart. Uw kluizen zijn geopend zoals voorheen; sluit het programma niet af voordat de lijst is opgeslagen (vergrendel en meld u opnieuw aan).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Hij is opnieuw geschreven uit de lijst die dit programma bewaart, met elke kluis die u vóór de vergrendeling had.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>en nog %n, elk hierboven genoemd</numerusform>
+            <numerusform>en nog %n, elk hierboven genoemd</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,22 @@ Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quo
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 é uma ligação ou tem um segundo nome, por isso pode levar a outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 não é um ficheiro normal (está ali um FIFO, um dispositivo ou uma pasta).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 pertence a outra conta.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Retomá-los no cofre com os nomes com que foram armazenados, ou removê-los para
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Outra cópia do programa (em %1, desde %2) está a alterar o cofre %3. Está aberto aqui só de leitura até essa cópia o fechar.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>O cofre &quot;%1&quot; está aberto com as alterações que não conseguiu guardar, mas a sua pasta %2 não pode ser lida: %3
+
+Verifique se a pasta existe e se a pode abrir: as alterações são guardadas assim que for possível escrever nela. Até lá, não saia do programa.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Não é possível abrir o cofre &quot;%1&quot;: um dos seus ficheiros de bloqueio não é deste programa. %2
+
+Remova-o da pasta do cofre %3 e depois bloqueie e inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 não pode iniciar: o seu ficheiro de bloqueio não é o seu. %2
+
+Remova-o e inicie %1 novamente.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>A lista de cofres %1 foi substituída por outro ficheiro enquanto a janela estava bloqueada, e esse ficheiro não pôde ser posto de parte, por isso a lista não foi escrita de novo. Os seus cofres estão abertos como antes; liberte espaço ou verifique a pasta e, depois, bloqueie e inicie sessão novamente.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>A lista de cofres %1 desapareceu enquanto a janela estava bloqueada.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>A lista de cofres %1 foi substituída por outro ficheiro enquanto a janela estava bloqueada; esse ficheiro foi posto de parte como %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Não foi possível escrevê-la de novo a partir da lista que este programa mantém. Os seus cofres estão abertos como antes; não saia do programa até a lista estar guardada (bloqueie e inicie sessão novamente).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Foi escrita de novo a partir da lista que este programa mantém, com todos os cofres que tinha antes do bloqueio.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>e mais %n, cada um indicado acima</numerusform>
+            <numerusform>e mais %n, cada um indicado acima</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,22 @@ För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min f
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 är en länk eller har ett andra namn och kan därför leda till en annan fil.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 är ingen vanlig fil (där finns en FIFO, en enhet eller en mapp).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 tillhör ett annat konto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan inte öppnas: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Vill du ta tillbaka dem i valvet under de namn de lagrades under, eller ta bort 
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>En annan kopia av programmet (på %1, sedan %2) ändrar valvet %3. Det är öppet här skrivskyddat tills den kopian stänger det.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>Valvet &quot;%1&quot; är öppet med de ändringar som inte kunde sparas, men dess mapp %2 kan inte läsas: %3
+
+Kontrollera att mappen finns och att du får öppna den: ändringarna sparas så snart det går att skriva i den. Avsluta inte programmet innan dess.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Valvet &quot;%1&quot; kan inte öppnas: en av dess låsfiler är inte detta programs egen. %2
+
+Ta bort den från valvets mapp %3, lås sedan och logga in igen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 kan inte starta: dess låsfil är inte dess egen. %2
+
+Ta bort den och starta sedan %1 igen.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>Valvlistan %1 ersattes av en annan fil medan fönstret var låst, och den filen kunde inte läggas undan, så listan skrevs inte om. Dina valv är öppna som tidigare; frigör utrymme eller kontrollera mappen, lås sedan och logga in igen.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>Valvlistan %1 saknades medan fönstret var låst.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>Valvlistan %1 ersattes av en annan fil medan fönstret var låst; den filen lades undan som %2.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Den kunde inte skrivas om från listan som programmet håller. Dina valv är öppna som tidigare; avsluta inte programmet förrän listan är sparad (lås och logga in igen).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Den skrevs om från listan som programmet håller, med alla valv du hade före låsningen.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>och %n till, var och en nämnd ovan</numerusform>
+            <numerusform>och %n till, var och en nämnd ovan</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,22 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 baglanyşyk ýa-da onuň ikinji ady bar, şonuň üçin ol başga bir faýla eltip biler.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 adaty faýl däl (ol ýerde FIFO, enjam ýa-da bukja dur).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 başga bir hasaba degişli.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 açylyp bilinmeýär: %2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1230,6 +1246,50 @@ Olary saklanan atlary bilen seýfe yzyna almalymy, ýa-da diskdäki ýerini yzyn
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>Programmanyň başga bir nusgasy (%1 içinde, %2 bäri) %3 seýfini üýtgedýär. Ol nusga ýapýança, seýf bu ýerde diňe okamak üçin açyk.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>&quot;%1&quot; seýfi ýazdyryp bilmedik üýtgetmeleri bilen açyk, emma onuň %2 bukjasyny okap bolmaýar: %3
+
+Bukjanyň bardygyny we ony açmaga rugsadyňyzyň bardygyny barlaň: oňa ýazyp bolan badyna üýtgetmeler ýazdyrylar. Oňa çenli programmadan çykmaň.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>&quot;%1&quot; seýfi açylyp bilinmeýär: onuň gulp faýllarynyň biri bu programmanyňky däl. %2
+
+Ony seýfiň %3 bukjasyndan aýyryň, soňra gulplaň we täzeden giriň.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 başlap bilmeýär: onuň gulp faýly özüniňki däl. %2
+
+Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>Penjire gulplanan wagty seýf sanawy %1 başga faýl bilen çalşyryldy we ol faýly bir gyra goýup bolmady, şonuň üçin sanaw täzeden ýazylmady. Seýfleriňiz öňküsi ýaly açyk; ýer boşadyň ýa-da bukjany barlaň, soňra gulplaň we täzeden giriň.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>Penjire gulplanan wagty seýf sanawy %1 ýok boldy.</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>Penjire gulplanan wagty seýf sanawy %1 başga faýl bilen çalşyryldy; ol faýl %2 hökmünde bir gyra goýuldy.</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>Ony bu programmanyň saklaýan sanawyndan täzeden ýazyp bolmady. Seýfleriňiz öňküsi ýaly açyk; sanaw ýazdyrylýança programmadan çykmaň (gulplaň we täzeden giriň).</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>Ol bu programmanyň saklaýan sanawyndan, gulplamazdan öň bolan ähli seýfleriňiz bilen täzeden ýazyldy.</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3481,13 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 kasayla eşitlenemez: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>we ýene %n, her biri ýokarda görkezildi</numerusform>
+            <numerusform>we ýene %n, her biri ýokarda görkezildi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,22 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 是链接或有第二个名称，因此可能指向另一个文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 不是普通文件（那里是 FIFO、设备或文件夹）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 属于另一个帐户。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1229,6 +1245,50 @@ Take it back into the vault under the names it was stored under, or remove it to
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>本程序的另一个副本（在 %1 上，自 %2 起）正在更改保险库 %3。在该副本关闭它之前，这里以只读方式打开。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>保险库“%1”已打开，保留着未能保存的更改，但无法读取其文件夹 %2：%3
+
+请检查该文件夹是否存在以及您是否有权打开它：一旦可以写入，这些更改就会被保存。在此之前，请不要退出程序。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>无法打开保险库“%1”：它的一个锁文件不是本程序的。%2
+
+请从保险库的文件夹 %3 中将其删除，然后锁定并重新登录。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 无法启动：它的锁文件不是它自己的。%2
+
+请将其删除，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>窗口锁定期间，保险库列表 %1 被另一个文件替换，且该文件无法移到一旁，因此未重新写入列表。您的保险库仍像之前一样打开；请腾出空间或检查该文件夹，然后锁定并重新登录。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>窗口锁定期间，保险库列表 %1 丢失了。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>窗口锁定期间，保险库列表 %1 被另一个文件替换；该文件已移到一旁，保存为 %2。</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>无法根据本程序保存的列表重新写入它。您的保险库仍像之前一样打开；在列表保存之前请不要退出程序（锁定并重新登录）。</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>已根据本程序保存的列表重新写入，包含锁定前您拥有的所有保险库。</translation>
     </message>
 </context>
 <context>
@@ -3415,6 +3475,12 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 无法与保险库同步：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>以及另外 %n 个，每个都已在上方列出</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,22 @@ For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my 
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>%1 is a link or has a second name, so it may lead to another file.</source>
+        <translation>%1 是連結或有第二個名稱，因此可能指向另一個檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
+        <translation>%1 不是一般檔案（那裡是 FIFO、裝置或資料夾）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account.</source>
+        <translation>%1 屬於另一個帳戶。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>FuseWorker</name>
@@ -1229,6 +1245,50 @@ Take it back into the vault under the names it was stored under, or remove it to
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
         <translation>本程式的另一個副本（在 %1 上，自 %2 起）正在變更保險庫 %3。在該副本關閉它之前，這裡以唯讀方式開啟。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
+
+Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
+        <translation>保險庫「%1」已開啟，保留著未能儲存的變更，但無法讀取其資料夾 %2：%3
+
+請檢查該資料夾是否存在，以及您是否有權開啟它：一旦可以寫入，這些變更就會被儲存。在此之前，請不要結束程式。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
+
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>無法開啟保險庫「%1」：它的一個鎖定檔不是本程式的。%2
+
+請從保險庫的資料夾 %3 中將其移除，然後鎖定並重新登入。</translation>
+    </message>
+    <message>
+        <source>%1 cannot start: its lock file is not its own. %2
+
+Remove it, then start %1 again.</source>
+        <translation>%1 無法啟動：它的鎖定檔不是它自己的。%2
+
+請將其移除，然後重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
+        <translation>視窗鎖定期間，保險庫清單 %1 被另一個檔案取代，且該檔案無法移到一旁，因此未重新寫入清單。您的保險庫仍像之前一樣開啟；請騰出空間或檢查該資料夾，然後鎖定並重新登入。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was missing while the window was locked.</source>
+        <translation>視窗鎖定期間，保險庫清單 %1 遺失了。</translation>
+    </message>
+    <message>
+        <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
+        <translation>視窗鎖定期間，保險庫清單 %1 被另一個檔案取代；該檔案已移到一旁，儲存為 %2。</translation>
+    </message>
+    <message>
+        <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
+        <translation>無法根據本程式保存的清單重新寫入它。您的保險庫仍像之前一樣開啟；在清單儲存之前請不要結束程式（鎖定並重新登入）。</translation>
+    </message>
+    <message>
+        <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
+        <translation>已根據本程式保存的清單重新寫入，包含鎖定前您擁有的所有保險庫。</translation>
     </message>
 </context>
 <context>
@@ -3415,6 +3475,12 @@ You will not be able to recover this file if you continue.
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
         <translation>%1 無法與保險庫同步：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more, each named above</source>
+        <translation>
+            <numerusform>以及另外 %n 個，每個都已在上方列出</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@ void narrowTree(const QString &folder)
     FileUtils::narrowPermissions(folder, 0700);
 }
 
+// What the copy walks, hidden files (a vault's locks) included, so its progress meets its total.
+qint64 sizeBelow(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
 const QString kPartialSuffix = QStringLiteral(".partial");
 
 // "<folder>/.<name>.partial": a backup being written; hidden, so no list offers it.
@@ -162,7 +174,7 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
     if (newBackup)
         *newBackup = target;
     const QString partial = partialFolder(target);
-    const qint64 size = FileUtils::folderSize(vaultFolder);
+    const qint64 size = sizeBelow(vaultFolder);
     emit backupStarted(size);
     int result = folderToFolder(vaultFolder, partial, vault->getName(), size, vault->getKey());
     if (result == Copied) {

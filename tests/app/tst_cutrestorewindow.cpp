@@ -164,7 +164,7 @@ void TestCutRestoreWindow::nextStartSettlesIt()
         if (onScreen)
             shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/") + screenshot);
         box->accept();
-    }) << ScriptedDialogs::button(0);
+    }) << ScriptedDialogs::buttonTextOr("Later", 0);
     logOn(*window);
     QVERIFY(browserShown(*window));
     QThreadPool::globalInstance()->waitForDone();
@@ -179,9 +179,12 @@ void TestCutRestoreWindow::nextStartSettlesIt()
     QCOMPARE(topNames(vault), restored ? restoredNames : oldNames);
     QString damage;
     QVERIFY2(Backup::checkStoredFiles(vault, &damage), qPrintable(damage));
-    // Told once, in the window.
-    QCOMPARE(dialogs.records.size(), 1);
+    // Told once, in the window; stored data of the old folder that the restored indexes do not
+    // name may be offered back after it, and is left for later.
+    QVERIFY(!dialogs.records.isEmpty() && dialogs.records.size() <= 2);
     QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
+    if (dialogs.records.size() == 2)
+        QVERIFY(dialogs.records.last().buttons.join(' ').contains("Later"));
     if (onScreen)
         QVERIFY(markedPixels(shot, shot.rect()) > 300);
 }

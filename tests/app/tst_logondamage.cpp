@@ -9,9 +9,6 @@
 #include "vaultlisttestutil.h"
 #include "watchdog.h"
 
-#include <QDialogButtonBox>
-#include <QMessageBox>
-
 #include <sys/stat.h>
 
 using namespace LogonTest;
@@ -77,21 +74,8 @@ void TestLogonDamage::damageAtLogonIsTold()
     ScriptedDialogs dialogs;
     // No to every repair offered: the damage stays as it was found, and stored data that a cut
     // journal no longer names is left for later rather than taken back.
-    const auto laterOrFirst = ScriptedDialogs::act([](QDialog *dialog) {
-        QList<QAbstractButton *> buttons = dialog->findChildren<QAbstractButton *>();
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            buttons = box->buttons();
-        else if (auto *buttonBox = dialog->findChild<QDialogButtonBox *>())
-            buttons = buttonBox->buttons();
-        QAbstractButton *chosen = buttons.value(0);
-        for (QAbstractButton *button : qAsConst(buttons)) {
-            if (button->text().remove(QLatin1Char('&')) == QLatin1String("Later"))
-                chosen = button;
-        }
-        if (chosen && chosen->isEnabled())
-            chosen->click();
-    });
-    dialogs << ScriptedDialogs::buttonText("No") << laterOrFirst << laterOrFirst;
+    dialogs << ScriptedDialogs::buttonText("No") << ScriptedDialogs::buttonTextOr("Later", 0)
+            << ScriptedDialogs::buttonTextOr("Later", 0);
     logOn(*window);
     QVERIFY(browserShown(*window));
     QVERIFY(!dialogs.records.isEmpty());

@@ -408,8 +408,9 @@ void TestRestoteItemDialog::revisionsStayListedAfterAMountWrite()
     VYNArchive::setClock([] { return qint64(1); });
     QCOMPARE(VYNArchive::archiveVault(bench.vault(), bench.backupRoot, false), 0);
 
+    // A second program on a drive without locks: the bench's vault holds the write lock.
     VaultSetup again(folder.path() + "/vault", bench.setup.key);
-    QVERIFY(again.open(bench.setup.key) && again.vault->load() == 0);
+    QVERIFY(again.open(bench.setup.key) && loadBeside(again.vault) == 0);
     {
         FuseOperations mount(again.vault);
         quint64 handle = 0;

@@ -75,6 +75,15 @@ void apply(QDialog *dialog, const ScriptedDialogs::Answer &answer)
             }
         }
         break;
+    case Answer::ButtonTextOr: {
+        QAbstractButton *chosen = countedButtons(dialog).value(answer.position);
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (plainText(button->text()) == plainText(answer.text))
+                chosen = button;
+        }
+        clickIfEnabled(chosen);
+        break;
+    }
     case Answer::Text:
         typeText(dialog, answer.text);
         break;
@@ -118,6 +127,11 @@ ScriptedDialogs::Answer ScriptedDialogs::button(int position)
 ScriptedDialogs::Answer ScriptedDialogs::buttonText(const QString &text)
 {
     return makeAnswer(Answer::ButtonText, -1, text);
+}
+
+ScriptedDialogs::Answer ScriptedDialogs::buttonTextOr(const QString &text, int position)
+{
+    return makeAnswer(Answer::ButtonTextOr, position, text);
 }
 
 ScriptedDialogs::Answer ScriptedDialogs::text(const QString &text)

@@ -20,7 +20,7 @@ class ScriptedDialogs
 public:
     struct Answer
     {
-        enum Kind { Button, ButtonText, Text, Paths, Closed, Escape, Act };
+        enum Kind { Button, ButtonText, ButtonTextOr, Text, Paths, Closed, Escape, Act };
         Kind kind = Closed;
         int position = -1;
         QString text;
@@ -33,6 +33,8 @@ public:
     static Answer button(int position);
     // The button whose text, without "&" and outer blanks, is the given one.
     static Answer buttonText(const QString &text);
+    // The button of that text where the dialog has one, else the button at that place.
+    static Answer buttonTextOr(const QString &text, int position);
     // An input dialog's text (else the first line edit's), then its OK button.
     static Answer text(const QString &text);
     // A file dialog's selection typed into its name field, then its accept().
