@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
@@ -554,14 +555,17 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             forgetKey();
             return false;
         }
-        if (writing) {
-            if ((mode & QIODevice::Truncate) && existing > FileHeaderSize) {
-                file.resize(FileHeaderSize);
-                wrote = true;
-                unsynced = true;
-            }
-        }
         storageSize = file.size();
+        // A new content from its first byte gets a key stream of its own.
+        if (writing && (mode & QIODevice::Truncate) && existing > FileHeaderSize && !beginAfresh()) {
+            file.close();
+            forgetKey();
+            return false;
+        }
+        // A crash of the program after a change through the mount and before its save: the
+        // stored data holds what was answered.
+        if (followStoredSize(storageSize) && parent && !vault->isWrittenElsewhere())
+            parent->setSaveNeeded();
     } else {
         // The header is written, for a reader too.
         if (!file.isOpen())
@@ -623,13 +627,8 @@ qint64 VYNFile::read(char *buffer, qint64 size)
         return IoFailed;
     const qint64 p = position;
     const qint64 wanted = qMin(size, maxTransfer);
+    // As far as the stored data holds: another program may change it in place meanwhile.
     const qint64 n = readAt(buffer, wanted, p);
-    // Stored data that ends before the record's size has lost bytes: an error, never a shorter
-    // file. A file changed through this opening is as long as its storage.
-    if (n >= 0 && n < wanted && !wrote && p + n < this->size + FileHeaderSize) {
-        LOG_ERROR << "the stored data of" << name << "ends before its recorded size:" << file.fileName();
-        return IoFailed;
-    }
     if (n > 0) {
         position += n;
         decryptBuffer(buffer, int(n), quint64(p), iv, cipherId, *key);
@@ -801,9 +800,19 @@ bool VYNFile::syncStorage()
     if (keptDetached)
         return file.isOpen() && ::fsync(file.handle()) == 0;
     const QString storage = getFullPhysicalFileName_imp();
-    if (file.isOpen() && file.fileName() == storage)
-        return ::fsync(file.handle()) == 0;
-    return FileUtils::syncFile(storage);
+    const bool synced
+        = file.isOpen() && file.fileName() == storage ? ::fsync(file.handle()) == 0 : FileUtils::syncFile(storage);
+    if (!synced || !folderUnsynced)
+        return synced;
+    // Begun anew under its name: the rename is durable once its folder is.
+    const int folder
+        = ::open(QFile::encodeName(FileUtils::absolutePath(storage)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool folderSynced = FileUtils::syncFolder(folder) == 0;
+    ::close(folder);
+    folderUnsynced = !folderSynced;
+    return folderSynced;
 }
 
 void VYNFile::forgetKey()
@@ -842,7 +851,9 @@ bool VYNFile::resize(qint64 plainSize)
         return false;
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
-    if (key && stored > storageSize)
+    if (key && plainSize == 0 && storageSize > FileHeaderSize && !keptDetached)
+        ok = beginAfresh();
+    else if (key && stored > storageSize)
         ok = writeZerosUpTo(stored);
     else
         ok = file.resize(stored);

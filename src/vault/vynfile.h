@@ -93,6 +93,21 @@ public:
 
     bool ownsStorage() const { return storageOwned.load(); }
 
+    // Whether a change of the file's data needs a journal entry for its record: none was taken in
+    // this count of the vault's saves (VYNVault::journalEpoch). Notes the count when it does.
+    bool takeJournalTurn(quint64 epoch)
+    {
+        if (journalledEpoch == epoch)
+            return false;
+        journalledEpoch = epoch;
+        return true;
+    }
+    // The stored data tells the plain size: a record that says otherwise (a crash of the program
+    // after a change through the mount, before its save) takes the size of the stored file of
+    // storedSize bytes, named in the log. True when the record changed. The caller holds the
+    // file's write lock.
+    bool followStoredSize(qint64 storedSize);
+
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     // Written in place while this program holds the vault's write lock; without it, the first
     // write or resize of data this program did not make takes stored data of its own first, so
@@ -137,6 +152,9 @@ private:
     // Whether the drive takes the storage file grown to end; else lastWriteError says why.
     bool growthFits(qint64 end);
     bool writeZerosUpTo(qint64 end);
+    // A new content from the first byte: a new storage file with a fresh IV takes the old one's
+    // place, and the open file moves to it, so no two contents share a key stream.
+    bool beginAfresh();
     // Positioned transfers on the open storage file (stored offsets); short only at its end or
     // on an error, IoFailed when nothing moved.
     qint64 readAt(char *buffer, qint64 length, qint64 at);
@@ -163,6 +181,9 @@ private:
     qint64 storageSize = 0;
     bool wrote = false;
     bool unsynced = false;
+    // A new storage file took the name since the last sync: the folder is synced with the data.
+    bool folderUnsynced = false;
+    quint64 journalledEpoch = 0;
     int lastWriteError = 0;
     std::atomic<bool> namedOnDisk { false };
     // Its stored data was made by this program (a new item, or one moved to data of its own):

@@ -593,6 +593,7 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     allocated = fileSize;
     started = true;
     stalled = false;
+    unsyncedEntries = false;
     return true;
 }
 
@@ -604,7 +605,7 @@ bool VYNJournal::canTake(qint64 payloadSize) const
     return (end + room - 1) / room * room <= MaxFileSize;
 }
 
-bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &key)
+bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &key, bool sync)
 {
     if (!started)
         return false;
@@ -632,7 +633,7 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
         const QByteArray zeros(int(grown - fileSize), '\0');
         ok = writeAt(fd, zeros.constData(), zeros.size(), fileSize);
     }
-    ok = ok && writeAt(fd, bytes.constData(), bytes.size(), fileSize) && ::fdatasync(fd) == 0;
+    ok = ok && writeAt(fd, bytes.constData(), bytes.size(), fileSize) && (!sync || ::fdatasync(fd) == 0);
     const int error = errno;
     // On a full drive the room that went in part-way would keep what the full save after this
     // failure needs; the entries already promised lie below it.
@@ -649,13 +650,29 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     allocated = grown;
     ++lastSequence;
     known.insert(lastSequence);
+    unsyncedEntries = !sync;
     return true;
+}
+
+bool VYNJournal::syncWritten()
+{
+    if (!unsyncedEntries)
+        return true;
+    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
+    if (!synced)
+        LOG_ERROR << "journal: cannot sync" << filePath << std::strerror(errno);
+    if (fd >= 0)
+        ::close(fd);
+    unsyncedEntries = !synced;
+    return synced;
 }
 
 void VYNJournal::forget()
 {
     started = false;
     stalled = false;
+    unsyncedEntries = false;
     iv.clear();
     lastSequence = 0;
     fileSize = 0;

@@ -12,8 +12,9 @@
 #include <QUuid>
 
 // The write-ahead journal of one vault, "journal.dat" beside "index.dat": what changed since the
-// last full save, as whole entries appended by an fsync, so that a promise costs one entry and one
-// data sync instead of a save of every changed index. The full save empties it; a load replays it.
+// last full save, as whole entries appended by each change through the mount before its answer
+// (written, so a crash of the program loses none) and synced by an fsync, so that a promise costs
+// one entry and one data sync instead of a save of every changed index. The full save empties it; a load replays it.
 // Entries are encrypted with the vault key and carry a keyed checksum; the header names the vault
 // and the "index.dat" they follow. The byte layout is in docs/file-format.md.
 class VYNJournal
@@ -145,8 +146,11 @@ public:
     // larger than a load reads (MaxFileSize).
     bool canTake(qint64 payloadSize) const;
     // Appends one entry and syncs its data; false when it is not on disk. The journal is then
-    // stalled: its entries on disk still count, and only a full save starts it anew.
-    bool append(const QByteArray &payload, int cipherId, const VYNKey &key);
+    // stalled: its entries on disk still count, and only a full save starts it anew. Without
+    // sync the entry is only written: in the kernel's hands, kept through a crash of the program.
+    bool append(const QByteArray &payload, int cipherId, const VYNKey &key, bool sync = true);
+    // Syncs the entries appended without sync since the last sync; true when there were none.
+    bool syncWritten();
     bool isStalled() const { return stalled; }
     // Forgets the file state (unload, or a journal set aside); the next append starts anew.
     void forget();
@@ -162,6 +166,7 @@ private:
     Pending pending;
     bool started = false;
     bool stalled = false;
+    bool unsyncedEntries = false;
     QByteArray iv;
     quint64 lastSequence = 0;
     qint64 fileSize = 0; // the end of the last entry

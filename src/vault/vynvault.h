@@ -306,9 +306,14 @@ public:
     void noteSaveFailure(const QString &path, const QString &reason);
     // Write-ahead journal: the containers note each child added, renamed or removed; a promise
     // (fsync) appends what was noted as one entry, or saves in full when the journal cannot take it.
+    // Without sync the entry is written and not synced: what the mount answers for a change, so
+    // that a crash of the program loses none of it. The caller holds no item lock.
     QString getJournalFileName();
     void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
-    int commitJournal();
+    int commitJournal(bool sync = true);
+    // Counts the saves that began taking the tree's records: a file whose record the journal took
+    // in the current count needs no new entry for a write, its stored data telling its size.
+    quint64 journalEpoch() const { return journalEpochCount.load(); }
     // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
     bool journalHoldsEntries() const { return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
@@ -551,6 +556,7 @@ private:
     std::atomic<int> targetFormatVersion { 0 };
     // Guarded by the save mutex, but for its pending notes.
     VYNJournal journal { QString() };
+    std::atomic<quint64> journalEpochCount { 1 };
     // The date of another program's "index.dat" that this save read; guarded by the save mutex.
     QDateTime newerIndexModified;
 };

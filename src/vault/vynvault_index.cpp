@@ -374,6 +374,8 @@ int VYNVault::saveIndex()
         // Cleared first: a change made while this save runs is saved by the next one.
         saveNeeded.store(false);
         journalled = journal.takePending();
+        // A write from now on may miss this save's records: its file is noted again.
+        journalEpochCount.fetch_add(1);
         VYNDataStream out(&records, QIODevice::WriteOnly);
         out << vaultType.load() << name << getCreated() << getModified();
         try {

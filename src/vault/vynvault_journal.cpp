@@ -110,11 +110,12 @@ QByteArray VYNVault::journalPayload(const VYNJournal::Pending &pending)
     return out;
 }
 
-int VYNVault::commitJournal()
+int VYNVault::commitJournal(bool sync)
 {
     QMutexLocker saveLock(&saveMutex);
+    // A promise also covers what earlier changes wrote without a sync.
     if (!journal.hasPending())
-        return VYNException::NoError;
+        return !sync || journal.syncWritten() ? VYNException::NoError : save();
     if (isWrittenElsewhere())
         return VYNException::WriteProtected;
     const QString indexPath = getIndexFileName();
@@ -148,7 +149,7 @@ int VYNVault::commitJournal()
             LOG_ERROR << "journal: full, and the vault cannot be saved; the promise is refused" << saved;
         return saved;
     }
-    if (!journal.append(payload, cipherId, key)) {
+    if (!journal.append(payload, cipherId, key, sync)) {
         journal.restorePending(pending);
         locker.unlock();
         return save();
@@ -424,7 +425,14 @@ void VYNVault::applyJournalPayload(
     // already put a version beside (a load between that program's folder and "index.dat"
     // writes): that one goes beside.
     for (const auto &file : qAsConst(files)) {
-        if (VYNItem *record = childById(file.first, file.second))
-            keepBesideTheName(file.first, record);
+        VYNItem *record = childById(file.first, file.second);
+        if (!record)
+            continue;
+        keepBesideTheName(file.first, record);
+        // Written through the mount after this entry and not saved since: its stored data tells
+        // the size that was answered.
+        auto *stored = static_cast<VYNFile *>(record);
+        if (stored->followStoredSize(FileUtils::fileSizeOrZero(stored->getFullPhysicalFileName_imp())))
+            file.first->setSaveNeeded();
     }
 }

@@ -818,9 +818,10 @@ void TestFuseMount::fsyncedFileIsOnDiskBeforeClose()
 
     VaultServices::setMountType(0);
     {
+        // As the next program finds the folder: the journal holds the promise.
         VaultSetup disk(setup->dir, key, setup->name);
         QVERIFY(disk.open(key));
-        QCOMPARE(disk.vault->load(), int(VYNException::NoError));
+        QCOMPARE(loadBeside(disk.vault), int(VYNException::NoError));
         auto *file = qobject_cast<VYNFile *>(disk.vault->findItem("/synced.bin"));
         QVERIFY(file);
         QCOMPARE(file->getSize(), qint64(content.size()));
@@ -1170,17 +1171,25 @@ void TestFuseMount::removedOpenFileLeavesItsFolderAtOnce()
 void TestFuseMount::removedOpenFileGoesWithTheVault()
 {
     MOUNT_OR_SKIP();
+    QVERIFY(!vault->saveVaultVersion());
     QVERIFY(writeTestFile(point + "/held.txt", "still open"));
     const QString storage = qobject_cast<VYNFile *>(vault->findItem("/held.txt"))->getFullPhysicalFileName();
     const int fd = ::open((point + "/held.txt").toUtf8().constData(), O_RDWR);
     QVERIFY(fd >= 0);
     QCOMPARE(::unlink((point + "/held.txt").toUtf8().constData()), 0);
     QCOMPARE(readToTheEnd(fd), QByteArray("still open"));
-    // The vault goes while the file is held: its stored data go with it. (What the kernel has
-    // cached of the file may still answer a read through the descriptor.)
+    // The vault goes while the file is held: its stored data go with it, or, where a saved index
+    // still names them, with the next load's save, the removal being answered. (What the kernel
+    // has cached of the file may still answer a read through the descriptor.)
     setup->drop();
     vault = nullptr;
     ::close(fd);
+    if (QFileInfo::exists(storage)) {
+        std::unique_ptr<VaultSetup> disk = loadedAgain();
+        QVERIFY(disk);
+        QVERIFY(!disk->vault->findItem("/held.txt"));
+        QCOMPARE(disk->vault->save(), int(VYNException::NoError));
+    }
     QVERIFY(!QFileInfo::exists(storage));
 }
 

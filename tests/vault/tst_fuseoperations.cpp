@@ -94,8 +94,8 @@ private slots:
     void unloadKeepsUnsavedRemovals();
     void lostStorageIsAnError_data();
     void lostStorageIsAnError();
-    void shortStorageIsAnError_data();
-    void shortStorageIsAnError();
+    void shortStorageIsReadOrRefused_data();
+    void shortStorageIsReadOrRefused();
     void requestsNeverUseADetachedFile_data();
     void requestsNeverUseADetachedFile();
     void replacementBesideACreateInTheSameFolder();
@@ -757,6 +757,7 @@ void TestFuseOperations::fsyncSavesWhatChanged()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!vault->isSaveNeeded());
+    const QByteArray journalAtSave = readTestFile(setup->dir + "/journal.dat");
     if (!dirty.isEmpty())
         QCOMPARE(ops->mkdir(dirty), 0);
     if (op == "fsyncdir") {
@@ -790,9 +791,10 @@ void TestFuseOperations::fsyncSavesWhatChanged()
         QCOMPARE(journalAfter, journalBefore);
         QCOMPARE(vault->isSaveNeeded(), neededBefore);
     } else {
-        // The full save that folds the journal is still to come.
+        // The full save that folds the journal is still to come. A change of the tree is in the
+        // journal from its answer on, a write from the sync.
         QVERIFY(vault->isSaveNeeded());
-        QVERIFY(journalAfter != journalBefore);
+        QVERIFY(journalAfter != (dirty.isEmpty() ? journalBefore : journalAtSave));
         // What the disk holds once fsync has answered, the file still open.
         std::unique_ptr<VaultSetup> disk = fromDisk();
         QVERIFY(disk);
@@ -825,28 +827,35 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QVERIFY(!vault->saveVaultVersion());
     const QString index = setup->dir + "/index.dat";
+    const QString journal = setup->dir + "/journal.dat";
     const QByteArray oldIndex = readTestFile(index);
-    // rename(2) refuses to replace a folder with content, for root too.
-    QVERIFY(QFile::remove(index));
-    QVERIFY(QDir().mkpath(index + "/keep"));
+    // rename(2) refuses to replace a folder with content, for root too; neither the journal nor a
+    // save can keep a change.
+    for (const QString &path : { index, journal }) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path + "/keep"));
+    }
 
     quint64 handle = 0;
     LogCapture log;
+    // The change itself is answered EIO, and so is the promise. The folder's own index is written;
+    // the vault's, which names the folder, is not.
     if (folder) {
-        QCOMPARE(ops->mkdir(synced + "/New"), 0);
-        QCOMPARE(ops->fsyncdir(synced), -EIO);
+        QCOMPARE(ops->mkdir(synced + "/New"), -EIO);
+        QCOMPARE(ops->fsyncdir("/"), -EIO);
     } else {
         QCOMPARE(ops->open(synced, handle), 0);
-        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), 7);
+        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), -EIO);
         QCOMPARE(ops->flush(synced, handle, true), -EIO);
     }
     QVERIFY(vault->isSaveNeeded());
     QCOMPARE(log.count('E', "could not be saved"), 1);
 
     // Once the index can be written again, the next sync succeeds and the disk holds the change.
-    QVERIFY(QDir(index).removeRecursively());
+    for (const QString &path : { index, journal })
+        QVERIFY(QDir(path).removeRecursively());
     QVERIFY(writeTestFile(index, oldIndex));
-    QCOMPARE(folder ? ops->fsyncdir(synced) : ops->flush(synced, handle, true), 0);
+    QCOMPARE(folder ? ops->fsyncdir("/") : ops->flush(synced, handle, true), 0);
     std::unique_ptr<VaultSetup> disk = fromDisk();
     QVERIFY(disk);
     if (folder) {
@@ -949,6 +958,11 @@ void TestFuseOperations::removedDataWaitsForTheSave()
     QCOMPARE(vault->pendingDeletionCount(), 1);
 
     QCOMPARE(saver->save(), int(VYNException::NoError));
+    if (saver != vault) {
+        // The journal holds the removal it answered: the data waits for the vault's own save.
+        QVERIFY(QFile::exists(stored));
+        QCOMPARE(vault->save(), int(VYNException::NoError));
+    }
     QVERIFY(!QFile::exists(stored));
     QCOMPARE(vault->pendingDeletionCount(), 0);
     QCOMPARE(readAll(readsBack), content);
@@ -967,10 +981,11 @@ void TestFuseOperations::unloadKeepsUnsavedRemovals()
     QCOMPARE(log.count('I', "unload keeps"), 1);
     QCOMPARE(vault->pendingDeletionCount(), 0);
     QVERIFY(QFile::exists(stored));
-    // The index on disk still names the file: it must still read.
+    // The index on disk still names the file, and the journal its removal, which was answered.
     std::unique_ptr<VaultSetup> disk = fromDisk();
     QVERIFY(disk);
-    QCOMPARE(plainOf(disk->vault, "/Docs/a.txt"), QByteArray("kept"));
+    QVERIFY(!disk->vault->findItem("/Docs/a.txt"));
+    QVERIFY(QFile::exists(stored));
 }
 
 void TestFuseOperations::lostStorageIsAnError_data()
@@ -1006,14 +1021,16 @@ void TestFuseOperations::lostStorageIsAnError()
     QVERIFY(!QFile::exists(stored));
 }
 
-void TestFuseOperations::shortStorageIsAnError_data()
+void TestFuseOperations::shortStorageIsReadOrRefused_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("read through the mount") << "mount";
     QTest::newRow("decrypted whole") << "decrypt";
 }
 
-void TestFuseOperations::shortStorageIsAnError()
+// The mount reads a short stored file as far as it holds, its record following; a decryption out
+// of the vault refuses it, since a shorter copy would be reported done.
+void TestFuseOperations::shortStorageIsReadOrRefused()
 {
     QFETCH(QString, how);
     const QByteArray content = randomBytes(200000, 4);
@@ -1026,19 +1043,22 @@ void TestFuseOperations::shortStorageIsAnError()
     if (how == "mount") {
         quint64 handle = 0;
         QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
+        // Read as far as the stored data holds, and the record follows it, told in the log.
+        QCOMPARE(file->getSize(), qint64(100000));
+        QVERIFY(log.count('W', "the record follows the stored data") >= 1);
         QByteArray buffer(65536, '\0');
-        // What is there reads back; the first read that meets the early end is an error.
         QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 0, handle), 65536);
         QCOMPARE(buffer, content.left(65536));
-        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 65536, handle), -EIO);
-        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 150000, handle), -EIO);
+        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 65536, handle), 100000 - 65536);
+        QCOMPARE(buffer.left(100000 - 65536), content.mid(65536, 100000 - 65536));
+        QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 150000, handle), 0);
         QCOMPARE(ops->release("/Docs/a.txt", handle), 0);
     } else {
         const QString out = tmp.path() + "/out.bin";
         QVERIFY_EXCEPTION_THROWN(file->decrypt(out), VYNException);
         QVERIFY(!QFileInfo::exists(out));
+        QVERIFY(log.count('E', "ends before its recorded size") >= 1);
     }
-    QVERIFY(log.count('E', "ends before its recorded size") >= 1);
     QCOMPARE(QFileInfo(stored).size(), qint64(512 + 100000));
 }
 

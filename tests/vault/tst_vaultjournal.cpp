@@ -404,12 +404,13 @@ void TestVaultJournal::saveThatSkipsAHeldFolderKeepsItsPromises()
     QVERIFY(vault->isSaveNeeded());
     QVERIFY(held->isSaveNeeded());
     QVERIFY(QFileInfo::exists(removedStorage));
-    // The journal still follows the "index.dat" on disk, with both entries.
+    // The journal still follows the "index.dat" on disk, with every entry: the removal, each
+    // file's making and its promise.
     QCOMPARE(VYNJournal::indexIdentity(setup->dir + "/index.dat"), indexBefore);
     const VYNJournal::ReadResult found
         = VYNJournal::read(readTestFile(journalPath()), vault->getUuid(), indexBefore, vault->getCipherId(), key);
     QCOMPARE(int(found.status), int(VYNJournal::Usable));
-    QCOMPARE(found.payloads.size(), 2);
+    QCOMPARE(found.payloads.size(), 5);
     {
         std::unique_ptr<VaultSetup> disk = fromDisk();
         QVERIFY(disk);

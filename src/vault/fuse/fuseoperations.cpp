@@ -176,7 +176,7 @@ int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName)
     }
     // The vault's lock comes before the folder's: marked once the folder is free again.
     vaultPtr->setSaveNeeded();
-    return 0;
+    return keep(0);
 }
 
 quint64 FuseOperations::inodeOf(VYNItem *item) const
@@ -268,7 +268,7 @@ int FuseOperations::mknod(const QString &path, mode_t mode)
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
             return -ENOENT;
         vaultPtr->setSaveNeeded();
-        return 0;
+        return keep(0);
     });
     LOG_DEBUG << "fuse_mknod. Path: " << path << " Result: " << result;
     return result;
@@ -302,7 +302,7 @@ int FuseOperations::mkdir(const QString &path)
         }
         // The vault's lock comes before the folder's: marked once the folder is free again.
         vaultPtr->setSaveNeeded();
-        return 0;
+        return keep(0);
     });
 }
 
@@ -335,7 +335,7 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
         // The vault's lock comes before the folder's: marked once the folder is free again.
         locker.reset();
         vaultPtr->setSaveNeeded();
-        return 0;
+        return keep(0);
     });
 }
 
@@ -388,9 +388,10 @@ int FuseOperations::rename(const QString &from, const QString &to)
             return refused;
         const int moved = renameLocked(source, target, from, toParent, oldName, newName);
         // The vault's lock comes before the folders': marked once they are free again.
-        if (moved == 0)
-            vaultPtr->setSaveNeeded();
-        return moved;
+        if (moved != 0)
+            return moved;
+        vaultPtr->setSaveNeeded();
+        return keep(0);
     });
 }
 

@@ -149,6 +149,14 @@ private:
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
+    // A change answered 0 is written to the vault's journal before the answer (not synced), so a
+    // crash of the program loses none of it; result when it is a failure already, or when this
+    // program writes the vault without its write lock. The caller holds no item lock.
+    int keep(int result);
+    // Notes a file's record for the journal after a change of its data or size: a write only when
+    // no entry named it since the vault's last save began (its stored data tells the size), a
+    // resize always. True when noted. The caller holds the file's lock.
+    bool noteForJournal(VYNFile *file, bool always = false);
     // -ENOSPC when growth more bytes of stored data, and a record when one is added or renamed,
     // would take the room the vault keeps for its next save; else 0. A change that adds neither
     // (a write in place, a shrink, a removal) is never refused for room.

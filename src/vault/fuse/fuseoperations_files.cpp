@@ -98,6 +98,8 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                     return refused;
                 VYNFile *file = parent->addFile_imp(name);
                 file->setCreated(QDateTime::currentDateTime());
+                // The entry that adds it names it for its first writes too.
+                file->takeJournalTurn(vaultPtr->journalEpoch());
                 parent->stampChanged();
                 item = file;
                 made = true;
@@ -122,9 +124,10 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
             }
         }
         // The vault's lock comes before the folder's: marked once the folder is free again.
-        if (made)
-            vaultPtr->setSaveNeeded();
-        return opened;
+        if (!made)
+            return opened;
+        vaultPtr->setSaveNeeded();
+        return keep(opened);
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
@@ -144,7 +147,8 @@ int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 
 
 int FuseOperations::write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle)
 {
-    return guarded("fuse_write", -ENOENT, [&] {
+    bool noted = false;
+    const int written = guarded("fuse_write", -ENOENT, [&] {
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
@@ -156,9 +160,17 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
             if (encrypted.size() < size)
                 encrypted.resize(size);
             const qint64 n = file->write(data, encrypted.data(), qint64(size));
-            return n < 0 ? -file->writeError() : int(n);
+            if (n < 0)
+                return -file->writeError();
+            // Its stored data tells its size from now on once an entry names the file.
+            noted = n > 0 && noteForJournal(file);
+            return int(n);
         });
     });
+    if (!noted || written <= 0)
+        return written;
+    const int kept = keep(0);
+    return kept != 0 ? kept : written;
 }
 
 int FuseOperations::release(const QString &path, quint64 handle)
@@ -228,20 +240,18 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if (!file)
                 return item ? -EISDIR : -ENOENT;
             VYNItemTryLocker locker(file, true);
-            if (file->isOpen()) {
-                // Shared with handles that only read: open for writing as well.
-                if (!file->isWritable() && !file->open(QIODevice::ReadWrite))
-                    return -file->writeError();
-                return resizeFile(file, size);
-            }
-            if (!file->open(QIODevice::ReadWrite))
+            const bool shared = file->isOpen();
+            // Shared with handles that only read: open for writing as well.
+            if ((!shared || !file->isWritable()) && !file->open(QIODevice::ReadWrite))
                 return -file->writeError();
             resized = resizeFile(file, size);
-            file->release();
+            noteForJournal(file, true);
+            if (!shared)
+                file->release();
         }
         // Once the file is free again: the vault's lock comes first.
         vaultPtr->setSaveNeeded();
-        return resized;
+        return keep(resized);
     });
 }
 
@@ -250,7 +260,12 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        return withHandleFile(path, handle, true, [&](VYNFile *file) { return resizeFile(file, size); });
+        const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
+            const int done = resizeFile(file, size);
+            noteForJournal(file, true);
+            return done;
+        });
+        return keep(resized);
     });
 }
 
@@ -282,12 +297,14 @@ int FuseOperations::utimens(const QString &path, const struct timespec times[2])
                 return 0;
             const qint64 modifiedSeconds = seconds(times[1]);
             item->setModifiedExactly(QDateTime::fromSecsSinceEpoch(modifiedSeconds));
-            if (VYNItemContainer *parent = item->getParent())
+            if (VYNItemContainer *parent = item->getParent()) {
                 parent->setSaveNeeded();
+                vaultPtr->noteJournalChange(parent, item->getUuid(), false);
+            }
         }
         // Once the item is free again: the vault's lock comes first.
         vaultPtr->setSaveNeeded();
-        return 0;
+        return keep(0);
     });
 }
 
@@ -374,6 +391,33 @@ int FuseOperations::roomRefusal(qint64 growth, bool record)
     if (record)
         room.noteRecordChange();
     return 0;
+}
+
+bool FuseOperations::noteForJournal(VYNFile *file, bool always)
+{
+    VYNItemContainer *parent = file->getParent();
+    // Removed while open: no record names it any more.
+    if (!parent)
+        return false;
+    if (!file->takeJournalTurn(vaultPtr->journalEpoch()) && !always)
+        return false;
+    vaultPtr->noteJournalChange(parent, file->getUuid(), false);
+    return true;
+}
+
+int FuseOperations::keep(int result)
+{
+    // Without the write lock (a drive that takes none) other programs write the journal too, and
+    // the changes meet at the saves' merge instead.
+    if (result != 0 || !vaultPtr->holdsWriteLock())
+        return result;
+    return guarded("fuse: keeping a change", -EIO, [&] {
+        const int kept = vaultPtr->commitJournal(false);
+        if (kept == VYNException::NoError)
+            return 0;
+        LOG_ERROR << "a change through the mount could not be kept in the vault's journal:" << kept;
+        return kept == VYNException::DiskFull ? -ENOSPC : -EIO;
+    });
 }
 
 int FuseOperations::saveIndexes()

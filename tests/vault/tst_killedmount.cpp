@@ -1,0 +1,386 @@
+// What a real mount answered 0 is there after the program holding it is killed (SIGKILL) and the
+// vault loaded afresh, with no save in between: data changes, tree changes, and a database's
+// commits. A second program reading the vault meanwhile answers its reads without EIO.
+
+#include "mounttestutil.h"
+#include "testmain.h"
+#include "testutil.h"
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+#include "vynexception.h"
+#include "vynfile.h"
+#include "vynvault.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// No autosave while the test runs: whatever is kept, the answers kept.
+const QString noAutosave = QStringLiteral("600000");
+const int docSize = 200000;
+
+// 0, or the errno of the call.
+int answer(bool ok)
+{
+    return ok ? 0 : errno;
+}
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Opens, runs the steps on the descriptor and closes; the first errno, else 0.
+template<typename Steps> int onFile(const QString &path, int flags, Steps &&steps)
+{
+    const int fd = ::open(encoded(path).constData(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    const int done = steps(fd);
+    const int closed = answer(::close(fd) == 0);
+    return done != 0 ? done : closed;
+}
+
+int writeAt(int fd, const QByteArray &bytes, off_t at)
+{
+    return answer(::pwrite(fd, bytes.constData(), size_t(bytes.size()), at) == bytes.size());
+}
+
+// The file read whole through a mount, or a marker with the errno of the read that failed.
+QByteArray readThrough(const QString &path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<open: " + QByteArray(strerror(errno)) + ">";
+    QByteArray out;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            out = "<read: " + QByteArray(strerror(errno)) + ">";
+            break;
+        }
+        if (n == 0)
+            break;
+        out.append(buffer, int(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+// One copy of the program serving the vault through its mount, under a home of its own.
+struct Program
+{
+    ServedMount served;
+
+    bool start(const QString &dir, const QString &home, const VYNKey &key, const QString &autosave)
+    {
+        QDir().mkpath(home);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        served.helper.setProcessEnvironment(environment);
+        return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosave }, key.toHex().toLatin1());
+    }
+    QString at(const QString &path) const { return served.point + path; }
+    ~Program() { served.kill(); }
+};
+
+}
+
+class TestKilledMount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void aDataChangeOutlivesTheKill_data();
+    void aDataChangeOutlivesTheKill();
+    void aTreeChangeOutlivesTheKill_data();
+    void aTreeChangeOutlivesTheKill();
+    void aDatabaseKeepsEveryCommitThroughKills();
+    void theReaderAnswersWhileTheWriterRewrites_data();
+    void theReaderAnswersWhileTheWriterRewrites();
+
+private:
+    // A saved vault with /doc.bin (docSize random bytes), /Sub/ and /Empty/.
+    QString savedVault(const QString &label);
+    // The vault as the next program loads it; null when it does not load.
+    VYNVault *loadAfresh(VaultSetup &setup);
+
+    QTemporaryDir tmp;
+    QString fuseReason;
+    VYNKey key = VYNKey::fromHex(QString(256, 'c'));
+    QByteArray doc;
+};
+
+void TestKilledMount::initTestCase()
+{
+    QVERIFY(tmp.isValid());
+    fuseReason = fuseUnusableReason();
+    doc = randomBytes(docSize, 78);
+}
+
+void TestKilledMount::cleanup()
+{
+    VaultServices::setMountType(VaultServices::MountNone);
+}
+
+QString TestKilledMount::savedVault(const QString &label)
+{
+    const QString dir = tmp.path() + "/vaults/" + label;
+    VaultServices::setMountType(VaultServices::MountNone);
+    if (!makeSavedVault(dir, key, { "Sub/", "Empty/", "doc.bin" }, tmp.path() + "/sources/" + label, doc))
+        return QString();
+    return dir;
+}
+
+VYNVault *TestKilledMount::loadAfresh(VaultSetup &setup)
+{
+    VaultServices::setMountType(VaultServices::MountNone);
+    VYNVault *vault = setup.open(key);
+    return vault && vault->load() == VYNException::NoError ? vault : nullptr;
+}
+
+void TestKilledMount::aDataChangeOutlivesTheKill_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray ten("ten bytes!");
+    QTest::newRow("truncated to zero and written") << "ftruncate" << ten;
+    QTest::newRow("opened with O_TRUNC and written") << "trunc-open" << ten;
+    QTest::newRow("truncated by name and written") << "truncate" << ten;
+    QTest::newRow("appended") << "append" << doc + ten;
+    QTest::newRow("written past the end") << "past-end" << doc + QByteArray(5000, '\0') + ten;
+    QByteArray same = randomBytes(docSize, 79);
+    QTest::newRow("overwritten, same length") << "same-length" << same;
+}
+
+// The saved 200,000-byte file changed through the mount of a new process, every call answered
+// 0, and the process killed before any save: the next load reads the new content.
+void TestKilledMount::aDataChangeOutlivesTheKill()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, expected);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString dir = savedVault("data-" + change);
+    QVERIFY(!dir.isEmpty());
+    Program program;
+    QVERIFY(program.start(dir, tmp.path() + "/home-data-" + change, key, noAutosave));
+    const QString path = program.at("/doc.bin");
+    const QByteArray ten("ten bytes!");
+    int answered = -1;
+    if (change == "ftruncate") {
+        answered = onFile(path, O_RDWR, [&](int fd) {
+            const int cut = answer(::ftruncate(fd, 0) == 0);
+            return cut != 0 ? cut : writeAt(fd, ten, 0);
+        });
+    } else if (change == "trunc-open") {
+        answered = onFile(path, O_WRONLY | O_TRUNC, [&](int fd) { return writeAt(fd, ten, 0); });
+    } else if (change == "truncate") {
+        answered = answer(::truncate(encoded(path).constData(), 0) == 0);
+        if (answered == 0)
+            answered = onFile(path, O_WRONLY, [&](int fd) { return writeAt(fd, ten, 0); });
+    } else if (change == "append") {
+        answered = onFile(path, O_WRONLY | O_APPEND,
+            [&](int fd) { return answer(::write(fd, ten.constData(), size_t(ten.size())) == ten.size()); });
+    } else if (change == "past-end") {
+        answered = onFile(path, O_WRONLY, [&](int fd) { return writeAt(fd, ten, docSize + 5000); });
+    } else {
+        answered = onFile(path, O_WRONLY, [&](int fd) { return writeAt(fd, expected, 0); });
+    }
+    QCOMPARE(answered, 0);
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/doc.bin"));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(expected.size()));
+    QCOMPARE(decryptedContent(file, tmp.path() + "/out/" + change), expected);
+}
+
+void TestKilledMount::aTreeChangeOutlivesTheKill_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+        { "unlink", "rename", "move", "create", "mkdir", "rmdir", "time set", "20 files and sync" })
+        QTest::newRow(change) << QString(change);
+}
+
+// Each change answered 0 through the mount, the program killed at once: the next load has it.
+void TestKilledMount::aTreeChangeOutlivesTheKill()
+{
+    QFETCH(QString, change);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString label = QString(change).replace(' ', '-');
+    const QString dir = savedVault("tree-" + label);
+    QVERIFY(!dir.isEmpty());
+    Program program;
+    QVERIFY(program.start(dir, tmp.path() + "/home-tree-" + label, key, noAutosave));
+    const qint64 stamp = 978307200; // 2001-01-01 00:00 UTC
+    int answered = -1;
+    if (change == "unlink") {
+        answered = answer(::unlink(encoded(program.at("/doc.bin")).constData()) == 0);
+    } else if (change == "rename") {
+        answered = answer(
+            ::rename(encoded(program.at("/doc.bin")).constData(), encoded(program.at("/renamed.bin")).constData())
+            == 0);
+    } else if (change == "move") {
+        answered = answer(
+            ::rename(encoded(program.at("/doc.bin")).constData(), encoded(program.at("/Sub/moved.bin")).constData())
+            == 0);
+    } else if (change == "create") {
+        answered = onFile(
+            program.at("/Sub/new.txt"), O_WRONLY | O_CREAT | O_EXCL, [](int fd) { return writeAt(fd, "made", 0); });
+    } else if (change == "mkdir") {
+        answered = answer(::mkdir(encoded(program.at("/Sub/Made")).constData(), 0700) == 0);
+    } else if (change == "rmdir") {
+        answered = answer(::rmdir(encoded(program.at("/Empty")).constData()) == 0);
+    } else if (change == "time set") {
+        const struct timespec times[2] = { { stamp, 0 }, { stamp, 0 } };
+        answered = answer(::utimensat(AT_FDCWD, encoded(program.at("/doc.bin")).constData(), times, 0) == 0);
+    } else {
+        for (int i = 0; i < 20 && answered <= 0; ++i) {
+            answered = onFile(program.at(QString("/Sub/f%1.txt").arg(i)), O_WRONLY | O_CREAT | O_TRUNC,
+                [i](int fd) { return writeAt(fd, "file " + QByteArray::number(i), 0); });
+        }
+        ::sync();
+    }
+    QCOMPARE(answered, 0);
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    const QString out = tmp.path() + "/out/tree-" + label;
+    if (change == "unlink") {
+        QVERIFY(!vault->findItem("/doc.bin"));
+    } else if (change == "rename" || change == "move") {
+        QVERIFY(!vault->findItem("/doc.bin"));
+        const QString now = change == "rename" ? "/renamed.bin" : "/Sub/moved.bin";
+        QCOMPARE(decryptedContent(vault->findItem(now), out), doc);
+    } else if (change == "create") {
+        QCOMPARE(decryptedContent(vault->findItem("/Sub/new.txt"), out), QByteArray("made"));
+    } else if (change == "mkdir") {
+        QVERIFY(qobject_cast<VYNItemContainer *>(vault->findItem("/Sub/Made")));
+    } else if (change == "rmdir") {
+        QVERIFY(!vault->findItem("/Empty"));
+    } else if (change == "time set") {
+        QVERIFY(vault->findItem("/doc.bin"));
+        QCOMPARE(vault->findItem("/doc.bin")->getModified().toSecsSinceEpoch(), stamp);
+    } else {
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(decryptedContent(vault->findItem(QString("/Sub/f%1.txt").arg(i)), out),
+                "file " + QByteArray::number(i));
+        }
+    }
+}
+
+// sqlite in DELETE journal mode with synchronous=FULL commits a row, and the program holding the
+// mount is killed right after: the next program finds every committed row and a sound database.
+void TestKilledMount::aDatabaseKeepsEveryCommitThroughKills()
+{
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString sqlite = QStandardPaths::findExecutable("sqlite3");
+    if (sqlite.isEmpty())
+        QSKIP("the sqlite3 program is not installed (Debian package sqlite3)");
+    const QString dir = savedVault("sqlite");
+    QVERIFY(!dir.isEmpty());
+    const auto run = [&](const QString &db, const QString &sql) {
+        QProcess p;
+        p.start(sqlite, { "-batch", db, sql });
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            return "<failed: " + p.readAllStandardError() + ">";
+        return p.readAllStandardOutput().trimmed();
+    };
+    const QString pragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; ";
+    const int kills = 20;
+    for (int round = 0; round <= kills; ++round) {
+        Program program;
+        QVERIFY(program.start(dir, tmp.path() + "/home-sqlite", key, "0"));
+        const QString db = program.at("/Sub/db.sqlite");
+        if (round == 0) {
+            QCOMPARE(run(db, pragmas + "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT);"), QByteArray("delete"));
+        } else {
+            QCOMPARE(run(db, "SELECT count(*) FROM t;"), QByteArray::number(round));
+            QCOMPARE(run(db, "PRAGMA integrity_check;"), QByteArray("ok"));
+        }
+        if (round == kills)
+            break;
+        QCOMPARE(
+            run(db,
+                pragmas
+                    + QString("BEGIN; INSERT INTO t (v) VALUES ('%1 %2'); COMMIT;").arg(round).arg(QString(300, 'r'))),
+            QByteArray("delete"));
+        program.served.kill();
+    }
+}
+
+void TestKilledMount::theReaderAnswersWhileTheWriterRewrites_data()
+{
+    QTest::addColumn<bool>("heldOpen"); // the reader's file open from before the change
+    QTest::addColumn<bool>("sameLength");
+    QTest::newRow("shrunk and rewritten") << false << false;
+    QTest::newRow("shrunk and rewritten, held open") << true << false;
+    QTest::newRow("rewritten, same length") << false << true;
+}
+
+// Two programs on one vault: the writer shrinks and rewrites the file through its mount without a
+// save; the reader's reads answer, with what is there or with what it followed last, never EIO.
+void TestKilledMount::theReaderAnswersWhileTheWriterRewrites()
+{
+    QFETCH(bool, heldOpen);
+    QFETCH(bool, sameLength);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString label = QString("reader-%1-%2").arg(heldOpen).arg(sameLength);
+    const QString dir = savedVault(label);
+    QVERIFY(!dir.isEmpty());
+    Program writer;
+    Program reader;
+    QVERIFY(writer.start(dir, tmp.path() + "/home-w-" + label, key, noAutosave));
+    QVERIFY(reader.start(dir, tmp.path() + "/home-r-" + label, key, noAutosave));
+    int held = -1;
+    if (heldOpen) {
+        held = ::open(encoded(reader.at("/doc.bin")).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+    }
+    const QByteArray rewritten = sameLength ? randomBytes(docSize, 80) : QByteArray("ten bytes!");
+    QCOMPARE(onFile(writer.at("/doc.bin"), O_RDWR,
+                 [&](int fd) {
+                     const int cut = sameLength ? 0 : answer(::ftruncate(fd, 0) == 0);
+                     return cut != 0 ? cut : writeAt(fd, rewritten, 0);
+                 }),
+        0);
+    QByteArray seen;
+    if (held >= 0) {
+        QByteArray buffer(docSize, '\0');
+        const ssize_t n = ::pread(held, buffer.data(), size_t(buffer.size()), 0);
+        seen = n < 0 ? "<read: " + QByteArray(strerror(errno)) + ">" : buffer.left(int(n));
+        ::close(held);
+    } else {
+        seen = readThrough(reader.at("/doc.bin"));
+    }
+    QVERIFY2(!seen.startsWith("<"), seen.constData());
+    if (!sameLength)
+        QVERIFY2(seen == doc || seen == rewritten, qPrintable(QString("%1 bytes").arg(seen.size())));
+    else
+        QCOMPARE(seen.size(), docSize);
+}
+
+KW_TEST_GUILESS_MAIN(TestKilledMount)
+#include "tst_killedmount.moc"
