@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -609,9 +610,11 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
 {
     if (!started)
         return false;
-    const Lock lock(*this);
+    std::optional<Lock> lock;
+    if (!soleWriter)
+        lock.emplace(*this);
     // After whatever another program appended meanwhile, never over it.
-    if (!lock.held() || !followDisk(cipherId, key)) {
+    if (lock && (!lock->held() || !followDisk(cipherId, key))) {
         started = false;
         stalled = lastSequence > 0;
         return false;

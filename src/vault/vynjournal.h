@@ -151,6 +151,9 @@ public:
     bool append(const QByteArray &payload, int cipherId, const VYNKey &key, bool sync = true);
     // Syncs the entries appended without sync since the last sync; true when there were none.
     bool syncWritten();
+    // This program holds the vault's write lock: no other program writes the journal, so an
+    // append neither takes the journal's lock nor looks for another program's entries first.
+    void setSoleWriter(bool sole) { soleWriter = sole; }
     bool isStalled() const { return stalled; }
     // Forgets the file state (unload, or a journal set aside); the next append starts anew.
     void forget();
@@ -167,6 +170,7 @@ private:
     bool started = false;
     bool stalled = false;
     bool unsyncedEntries = false;
+    bool soleWriter = false;
     QByteArray iv;
     quint64 lastSequence = 0;
     qint64 fileSize = 0; // the end of the last entry

@@ -314,6 +314,9 @@ public:
     // Counts the saves that began taking the tree's records: a file whose record the journal took
     // in the current count needs no new entry for a write, its stored data telling its size.
     quint64 journalEpoch() const { return journalEpochCount.load(); }
+    // While a save frees the stored data it released, after the journal began anew: a change's
+    // entry is appended beside it instead of waiting for its end.
+    void openJournalBeside(bool open);
     // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
     bool journalHoldsEntries() const { return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
@@ -557,6 +560,11 @@ private:
     // Guarded by the save mutex, but for its pending notes.
     VYNJournal journal { QString() };
     std::atomic<quint64> journalEpochCount { 1 };
+    // Guards journalOpenBeside and the journal between a save's end and a change appended beside it.
+    QMutex journalSideMutex;
+    bool journalOpenBeside = false;
+    // False when the entry could not go beside the save: the caller waits for the save's end.
+    bool appendBesideTheSave(int &result);
     // The date of another program's "index.dat" that this save read; guarded by the save mutex.
     QDateTime newerIndexModified;
 };

@@ -268,7 +268,11 @@ int VYNVault::save() const
     }
     self->batchReleases(true);
     const int result = self->saveIndex();
+    // The journal is whole again (begun anew, or the one on disk kept): changes go on beside the
+    // removals, which can take long.
+    self->openJournalBeside(true);
     self->batchReleases(false);
+    self->openJournalBeside(false);
     self->noteSaveResult(result);
     self->tellConflicts();
     return result;

@@ -110,9 +110,44 @@ QByteArray VYNVault::journalPayload(const VYNJournal::Pending &pending)
     return out;
 }
 
+bool VYNVault::appendBesideTheSave(int &result)
+{
+    QMutexLocker side(&journalSideMutex);
+    if (!journalOpenBeside || !journal.isStarted() || journal.size() > journalFoldSize)
+        return false;
+    VYNItemTryLocker locker(this, false);
+    const VYNJournal::Pending pending = journal.takePending();
+    const QByteArray payload = journalPayload(pending);
+    if (!journal.canTake(payload.size()) || !journal.append(payload, cipherId, key, false)) {
+        // Taken by the save's end or the next promise, which can save in full.
+        journal.restorePending(pending);
+        return false;
+    }
+    result = VYNException::NoError;
+    return true;
+}
+
+void VYNVault::openJournalBeside(bool open)
+{
+    QMutexLocker side(&journalSideMutex);
+    journalOpenBeside = open;
+}
+
 int VYNVault::commitJournal(bool sync)
 {
+    // A change's entry does not wait for a save that has begun its journal anew and only frees
+    // removed data now: it goes beside it.
+    if (sync) {
+        saveMutex.lock();
+    } else {
+        for (int result = 0; !saveMutex.tryLock(5);) {
+            if (appendBesideTheSave(result))
+                return result;
+        }
+    }
+    // Held once from here on, and let go at every return.
     QMutexLocker saveLock(&saveMutex);
+    saveMutex.unlock();
     // A promise also covers what earlier changes wrote without a sync.
     if (!journal.hasPending())
         return !sync || journal.syncWritten() ? VYNException::NoError : save();
@@ -120,6 +155,7 @@ int VYNVault::commitJournal(bool sync)
         return VYNException::WriteProtected;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
+    journal.setSoleWriter(holdsWriteLock());
     int saved = -1; // no full save tried yet
     if (!journal.isStarted() || journal.size() > journalFoldSize) {
         // Never saved, a journal set aside or grown large: a full save keeps this promise. A
