@@ -21,7 +21,8 @@ class VYNJournal
 {
 public:
     enum : int { HeaderSize = 84, EntryOverhead = 44, MaxEntryBody = 16 * 1024 * 1024 };
-    // Past this size the next promise folds the journal into a full save instead of growing it.
+    // Past this size the next promise (an fsync) folds the journal into a full save instead of
+    // growing it; a change's own entry folds it only where canTake refuses.
     enum : qint64 { FoldSize = 4 * 1024 * 1024 };
     // No writer leaves a larger file: one entry past the fold size, its fold note and the room
     // written ahead. A larger one is damage, set aside unread.

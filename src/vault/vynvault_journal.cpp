@@ -113,7 +113,7 @@ QByteArray VYNVault::journalPayload(const VYNJournal::Pending &pending)
 bool VYNVault::appendBesideTheSave(int &result)
 {
     QMutexLocker side(&journalSideMutex);
-    if (!journalOpenBeside || !journal.isStarted() || journal.size() > journalFoldSize)
+    if (!journalOpenBeside || !journal.isStarted())
         return false;
     VYNItemTryLocker locker(this, false);
     const VYNJournal::Pending pending = journal.takePending();
@@ -157,7 +157,9 @@ int VYNVault::commitJournal(bool sync)
     journal.setPath(getJournalFileName());
     journal.setSoleWriter(holdsWriteLock());
     int saved = -1; // no full save tried yet
-    if (!journal.isStarted() || journal.size() > journalFoldSize) {
+    // A change's own entry folds the journal only once it would pass what a load reads (canTake
+    // below): the autosave folds it meanwhile, so a burst of changes never waits for a full save.
+    if (!journal.isStarted() || (sync && journal.size() > journalFoldSize)) {
         // Never saved, a journal set aside or grown large: a full save keeps this promise. A
         // journal that could not take an entry still holds the ones before: never begun anew
         // over them.
