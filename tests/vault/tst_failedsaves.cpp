@@ -510,24 +510,40 @@ void TestFailedSaves::journalNeverOutgrowsWhatALoadReads()
     const QString journal = vault->getJournalFileName();
     int promised = 0;
     int answer = 0;
+    // Each rename answered 0 is in the journal: the round of every file's last one, and the one
+    // refused, whose change is not kept.
+    QVector<int> kept(count, 0);
+    int refused = -1;
     for (int round = 1; round <= 80 && answer == 0; ++round) {
-        for (int i = 0; i < count; ++i)
-            QCOMPARE(ops.rename("/F/" + nameOf(i, round - 1), "/F/" + nameOf(i, round)), 0);
-        answer = ops.fsyncdir("/F");
+        for (int i = 0; i < count && answer == 0; ++i) {
+            answer = ops.rename("/F/" + nameOf(i, kept.at(i)), "/F/" + nameOf(i, round));
+            if (answer == 0)
+                kept[i] = round;
+            else
+                refused = i;
+        }
+        if (answer == 0)
+            answer = ops.fsyncdir("/F");
         if (answer == 0)
             promised = round;
         QVERIFY2(QFileInfo(journal).size() <= VYNJournal::MaxFileSize, qPrintable(QString::number(round)));
     }
-    QVERIFY2(answer != 0, "every fsync was answered");
+    QVERIFY2(answer != 0, "every change and fsync was answered");
+    QVERIFY(answer == -EIO || answer == -ENOSPC);
     QVERIFY(promised > 0);
     QVERIFY(!failures.isEmpty());
     QCOMPARE(failures.first().at(2).toInt(), 1);
 
     QStringList expected;
     for (int i = 0; i < count; ++i)
-        expected << nameOf(i, promised);
+        expected << nameOf(i, kept.at(i));
     expected.sort();
-    QCOMPARE(storedNamesOfF(), expected);
+    QStringList names = storedNamesOfF();
+    // The refused rename may have reached the disk with a later entry.
+    if (refused >= 0 && !names.contains(nameOf(refused, kept.at(refused))))
+        expected.replaceInStrings(nameOf(refused, kept.at(refused)), nameOf(refused, kept.at(refused) + 1));
+    expected.sort();
+    QCOMPARE(names, expected);
 }
 
 QStringList TestFailedSaves::storedNamesOfF()
@@ -565,8 +581,14 @@ void TestFailedSaves::journalThatCouldNotGrowKeepsItsEntries()
     FuseOperations ops(vault);
     QSet<int> promised;
     auto round = [&](int r) {
-        for (int i = r * perRound; i < (r + 1) * perRound; ++i)
-            QCOMPARE(ops.rename("/F/" + nameOf(i, false), "/F/" + nameOf(i, true)), 0);
+        for (int i = r * perRound; i < (r + 1) * perRound; ++i) {
+            // Each rename answered 0 is in the journal: once it cannot grow, renames are refused.
+            const int renamed = ops.rename("/F/" + nameOf(i, false), "/F/" + nameOf(i, true));
+            if (renamed != 0) {
+                QVERIFY2(renamed == -ENOSPC || renamed == -EIO, qPrintable(QString::number(renamed)));
+                return;
+            }
+        }
         if (ops.fsyncdir("/F") == 0)
             promised.insert(r);
     };
