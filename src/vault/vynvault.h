@@ -140,11 +140,14 @@ public:
     // One writer per vault: the state of this program's hold on the vault's write lock
     // (VaultWriteLock::State), taken at the load or the vault's making.
     int writeAccess() const { return writeState.load(); }
-    // Another program writes the vault (or its lock file is not the program's): nothing of it is
-    // written here, and every change is refused.
+    // Read-only here: another program writes the vault, or its lock file is not the program's or
+    // cannot be had, or the lock held is no longer the file at its name, or another holds it
+    // too. Nothing of the vault is written here, and every change is refused. writeAccess()
+    // then tells which (Lost: the lock was lost while writing, and is being had again).
     bool isWrittenElsewhere() const;
-    // No other program writes the vault while this one has it loaded.
-    bool holdsWriteLock() const { return writeState.load() == VaultWriteLock::Held; }
+    // No other program writes the vault while this one has it loaded, and the lock it holds is
+    // still the file at the lock file's name.
+    bool holdsWriteLock() const;
     // Who holds the lock, for the user: host and time where its file names them.
     QString writerHost() const;
     QDateTime writerSince() const;
@@ -384,8 +387,14 @@ private:
     int saveIndex();
     void takeWriteLock();
     void releaseWriteLock();
-    // On the heartbeat: takes the lock another program let go of, then the vault over.
-    void tryTakingOver();
+    // On the heartbeat: checks the lock held (still at its name, the token its own), or takes the
+    // lock another program let go of, or the one now at the name, then the vault over.
+    void checkWriteLock();
+    // The lock held is no longer the file at its name: marked lost (told by the heartbeat).
+    bool lostWriteLock() const;
+    // The index watch had again at the same names, after the lock was had from a folder or file
+    // that replaced the one loaded; what changed meanwhile is read as a change.
+    void watchAfresh();
     // The other program's last indexes and journal read before anything is written here.
     void takeOverWriting();
     // With the vault's write lock: every watched folder whose index is newer on disk, read again.
@@ -512,8 +521,8 @@ private:
     // Guards writeLock; innermost, like watchMutex.
     mutable QMutex writeLockMutex;
     VaultWriteLock writeLock;
-    std::atomic<int> writeState { VaultWriteLock::NotTried };
-    std::atomic<bool> writeAccessToTell { false };
+    mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
+    mutable std::atomic<bool> writeAccessToTell { false };
     std::atomic<bool> takingOver { false };
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;

@@ -121,7 +121,9 @@ private slots:
         QVERIFY(tmp.isValid());
         // The vaults of one process share a mount point: the programs of these tests mount nothing.
         VaultServices::setMountType(VaultServices::MountNone);
+        // Both write: a drive without locks, its token taken by both in the same moment.
         VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+        VaultWriteLock::setSameMomentTokensForTests(true);
     }
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
