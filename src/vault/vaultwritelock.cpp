@@ -241,6 +241,7 @@ VaultWriteLock::State VaultWriteLock::lockOnce(qint64 freshMs)
 
 VaultWriteLock::State VaultWriteLock::check(qint64 freshMs)
 {
+    confirmed = false;
     if (current == Held || current == Unsupported) {
         if (!atName()) {
             LOG_ERROR << "the vault's lock file or folder was removed or replaced:" << folderPath;
@@ -254,6 +255,7 @@ VaultWriteLock::State VaultWriteLock::check(qint64 freshMs)
             seenContent = there;
             return current = TwoHolders;
         }
+        confirmed = !sameMomentTokens.load();
         if (tokenMode)
             writeHolder(); // renewed
         return current;
@@ -323,6 +325,7 @@ void VaultWriteLock::release()
     }
     fd = -1;
     tokenMode = false;
+    confirmed = false;
     token.clear();
     since.clear();
     seenContent.clear();

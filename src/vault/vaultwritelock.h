@@ -43,6 +43,8 @@ public:
     // token there is its own (renewing it where it stands in for the lock); another tries the
     // name again, and takes it when its holder let go.
     State check(qint64 freshMs);
+    // The last check read this program's own token back (never where tests let both write).
+    bool tokenConfirmed() const { return confirmed; }
     // Whether the descriptor held is still the file at the lock file's name in the folder taken.
     bool atName() const;
     void release();
@@ -67,6 +69,7 @@ private:
 
     int fd = -1;
     bool tokenMode = false; // the file system refused the lock: the token stands in
+    bool confirmed = false;
     QString folderPath;
     QString refusedBecause;
     QByteArray seenContent; // what the file held at the last look

@@ -293,6 +293,11 @@ public:
     // save that no longer names it has finished: holder is the folder whose index listed it.
     // Call after marking the holder for saving.
     void queueStoredDeletion(const QString &path, VYNItemContainer *holder);
+    // The same for stored data another program may still name, where this one writes without
+    // the lock: queued only once two heartbeats found the token this program's own since (a
+    // program that took it in the same moment is found by then). Else it stays, for the look for
+    // leftovers of a later load.
+    void queueSharedDeletion(const QString &path, VYNItemContainer *holder);
     int pendingDeletionCount() const;
     // The item paths of the files that programs had open for writing through the mount when it
     // stopped (a lock, an unload): what they wrote last may be missing. Each is handed out once.
@@ -392,6 +397,8 @@ private:
     void checkWriteLock();
     // The lock held is no longer the file at its name: marked lost (told by the heartbeat).
     bool lostWriteLock() const;
+    // A heartbeat found the token this program's own: what was held back for two is queued.
+    void tokenConfirmed();
     // The index watch had again at the same names, after the lock was had from a folder or file
     // that replaced the one loaded; what changed meanwhile is read as a change.
     void watchAfresh();
@@ -548,6 +555,8 @@ private:
     mutable QMutex ownIndexMutex;
     QHash<QString, QDateTime> ownIndexTimes;
     QList<PendingDeletion> pendingDeletions;
+    // seq: the heartbeats that found the token this program's own since.
+    QList<PendingDeletion> sharedDeletions;
     // During a save: what its folders freed, removed once at its end after one look at every index.
     bool releaseBatching = false;
     QStringList releasedInSave;

@@ -692,6 +692,7 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
     if (!pendingDeletions.isEmpty())
         LOG_INFO << "unload keeps" << pendingDeletions.size() << "stored files that the saved index still names";
     pendingDeletions.clear();
+    sharedDeletions.clear(); // left for the look for leftovers
     return deleted;
 }
 

@@ -107,11 +107,14 @@ void VYNVault::checkWriteLock()
         const VaultWriteLock::State now = before == VaultWriteLock::Lost ? writeLock.take(vaultDir, tokenFreshMs())
                                                                          : writeLock.check(tokenFreshMs());
         if (!writing(now) || writing(before)) {
+            const bool confirmed = now == VaultWriteLock::Unsupported && writeLock.tokenConfirmed();
             if (now != before && writeState.load() == before) {
                 writeState.store(now);
                 writeAccessToTell.store(true);
             }
             locker.unlock();
+            if (confirmed)
+                tokenConfirmed();
             if (afresh)
                 watchAfresh();
             return;
@@ -122,6 +125,28 @@ void VYNVault::checkWriteLock()
     // Still refused here until the other program's last saves are read: then writable.
     takingOver.store(true);
     startPoolTask("taking the vault over", [this] { takeOverWriting(); });
+}
+
+void VYNVault::queueSharedDeletion(const QString &path, VYNItemContainer *holder)
+{
+    if (path.isEmpty())
+        return;
+    QMutexLocker locker(&deletionMutex);
+    sharedDeletions.append({ path, holder ? holder->getUuid() : getUuid(), 0 });
+}
+
+void VYNVault::tokenConfirmed()
+{
+    QMutexLocker locker(&deletionMutex);
+    for (int i = 0; i < sharedDeletions.size();) {
+        PendingDeletion &held = sharedDeletions[i];
+        if (++held.seq < 2) {
+            ++i;
+            continue;
+        }
+        pendingDeletions.append({ held.path, held.holder, ++deletionSeq });
+        sharedDeletions.removeAt(i);
+    }
 }
 
 void VYNVault::takeOverWriting()
