@@ -104,8 +104,14 @@ void VYNVault::checkWriteLock()
         QMutexLocker locker(&writeLockMutex);
         // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
         afresh = before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
-        const VaultWriteLock::State now = before == VaultWriteLock::Lost ? writeLock.take(vaultDir, tokenFreshMs())
-                                                                         : writeLock.check(tokenFreshMs());
+        VaultWriteLock::State now = before == VaultWriteLock::Lost ? writeLock.take(vaultDir, tokenFreshMs())
+                                                                   : writeLock.check(tokenFreshMs());
+        // A folder or lock file that is not there now (moved away, a drive gone for a moment):
+        // still lost, tried again at the next heartbeat.
+        if (before == VaultWriteLock::Lost && now == VaultWriteLock::Unusable) {
+            writeLock.release();
+            now = VaultWriteLock::Lost;
+        }
         if (!writing(now) || writing(before)) {
             const bool confirmed = now == VaultWriteLock::Unsupported && writeLock.tokenConfirmed();
             if (now != before && writeState.load() == before) {

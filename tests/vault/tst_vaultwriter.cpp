@@ -196,6 +196,8 @@ private slots:
     void aTokenStandsInForTheLock();
     void twoHoldersFindEachOther_data();
     void twoHoldersFindEachOther();
+    void storedDataIsFreedOnceTheTokenIsFoundItsOwn_data();
+    void storedDataIsFreedOnceTheTokenIsFoundItsOwn();
     void everyAcknowledgedLineOutlivesALostLock_data();
     void everyAcknowledgedLineOutlivesALostLock();
 
@@ -883,6 +885,46 @@ void TestVaultWriter::twoHoldersFindEachOther()
         QVERIFY(!readTestFile(lock).contains("\n0123\n"));
         QCOMPARE(a.vault->writerHost(), QString("elsewhere"));
     }
+}
+
+void TestVaultWriter::storedDataIsFreedOnceTheTokenIsFoundItsOwn_data()
+{
+    QTest::addColumn<bool>("sameMoment"); // another program took the token in the same moment
+    QTest::newRow("the token found its own") << false;
+    QTest::newRow("the token taken by both in the same moment") << true;
+}
+
+// On a drive without locks a first write through the mount copies stored data another program
+// may name; the copy's source is freed by a save only once heartbeats found the token this
+// program's own, else it stays for the look for leftovers.
+void TestVaultWriter::storedDataIsFreedOnceTheTokenIsFoundItsOwn()
+{
+    QFETCH(bool, sameMoment);
+    const QString dir = tmp.path() + "/tokenfree-" + QString::number(sameMoment);
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-tokenfree"));
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    VaultWriteLock::setSameMomentTokensForTests(sameMoment);
+    VaultSetup setup(dir, key);
+    QVERIFY(setup.open(key) && setup.vault->load() == 0);
+    QCOMPARE(setup.vault->writeAccess(), int(VaultWriteLock::Unsupported));
+    auto *file = qobject_cast<VYNFile *>(setup.vault->findItem("/a.txt"));
+    QVERIFY(file);
+    const QString before = file->getFullPhysicalFileName();
+    QVERIFY(QFileInfo::exists(before));
+    {
+        FuseOperations mount(setup.vault);
+        quint64 handle = 0;
+        QCOMPARE(mount.open("/a.txt", O_RDWR, handle), 0);
+        QCOMPARE(mount.write("/a.txt", "+", 1, 5, handle), 1);
+        QCOMPARE(mount.release("/a.txt", handle), 0);
+    }
+    QVERIFY(file->getFullPhysicalFileName() != before);
+    QTest::qWait(200); // heartbeats
+    QCOMPARE(setup.vault->save(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(QFileInfo::exists(before), sameMoment);
+    setup.drop();
+    QCOMPARE(savedContent(dir, key, "/a.txt", tmp.path() + "/out/tokenfree"), QByteArray("a.txt+"));
 }
 
 void TestVaultWriter::everyAcknowledgedLineOutlivesALostLock_data()
