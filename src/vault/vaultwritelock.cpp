@@ -120,6 +120,7 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
     release();
     folderPath = folder;
     refusedBecause.clear();
+    systemError.clear();
     const QString path = folder + QLatin1Char('/') + fileName();
     const QByteArray encoded = QFile::encodeName(path);
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -140,6 +141,7 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
         // Another account's file, a read-only drive, a folder this user may not write: no lock,
         // so nothing is written from here. What the file says of its holder is told.
         LOG_ERROR << "the vault's lock file cannot be had:" << path << std::strerror(error);
+        systemError = QString::fromLocal8Bit(std::strerror(error));
         fd = ::open(encoded.constData(), O_RDONLY | flags);
         struct stat seen;
         const bool readable = fd >= 0 && ::fstat(fd, &seen) == 0 && S_ISREG(seen.st_mode);
@@ -287,11 +289,14 @@ bool VaultWriteLock::atName() const
     if (fd < 0)
         return false;
     struct stat there;
-    const QByteArray path = QFile::encodeName(folderPath + QLatin1Char('/') + fileName());
-    if (::lstat(path.constData(), &there) != 0 || there.st_dev != fileDevice || there.st_ino != fileInode)
+    // No folder at the name (a drive gone, a folder moved away): no lock of another there either,
+    // and every write there fails and is told as it is.
+    if (::stat(QFile::encodeName(folderPath).constData(), &there) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    if (there.st_dev != folderDevice || there.st_ino != folderInode)
         return false;
-    return ::stat(QFile::encodeName(folderPath).constData(), &there) == 0 && there.st_dev == folderDevice
-        && there.st_ino == folderInode;
+    const QByteArray path = QFile::encodeName(folderPath + QLatin1Char('/') + fileName());
+    return ::lstat(path.constData(), &there) == 0 && there.st_dev == fileDevice && there.st_ino == fileInode;
 }
 
 void VaultWriteLock::writeHolder()

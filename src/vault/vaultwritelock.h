@@ -51,6 +51,8 @@ public:
     State state() const { return current; }
     // Why the lock file was refused, for the user; empty otherwise.
     QString refusal() const { return refusedBecause; }
+    // The system's reason where the lock file could not be had (Unusable); empty otherwise.
+    QString systemReason() const { return systemError; }
     // The holder's host and the time it took the lock, as far as its file tells.
     QString holderHost() const;
     QDateTime holderSince() const;
@@ -72,6 +74,7 @@ private:
     bool confirmed = false;
     QString folderPath;
     QString refusedBecause;
+    QString systemError;
     QByteArray seenContent; // what the file held at the last look
     QElapsedTimer seenSince; // since the content changed, as this program saw it
     QByteArray token;

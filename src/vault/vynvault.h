@@ -152,6 +152,9 @@ public:
     QString writerHost() const;
     QDateTime writerSince() const;
     QString writeLockRefusal() const;
+    // Where the lock file could not be had: the file and the system's reason, as a failed save
+    // tells them.
+    VYNSaveFailure writeLockFailure() const;
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();

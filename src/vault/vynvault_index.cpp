@@ -247,7 +247,10 @@ int VYNVault::save() const
         return VYNException::GeneralError;
     }
     if (isWrittenElsewhere()) {
-        LOG_WARNING << "vault not saved: another program writes it" << name;
+        LOG_WARNING << "vault not saved: another program writes it, or its lock cannot be had" << name;
+        const VYNSaveFailure lockFailure = writeLockFailure();
+        if (!lockFailure.reason.isEmpty())
+            self->noteSaveFailure(lockFailure.path, lockFailure.reason);
         return VYNException::WriteProtected;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.

@@ -86,6 +86,14 @@ QDateTime VYNVault::writerSince() const
     return writeLock.holderSince();
 }
 
+VYNSaveFailure VYNVault::writeLockFailure() const
+{
+    QMutexLocker locker(&writeLockMutex);
+    if (writeLock.state() != VaultWriteLock::Unusable)
+        return VYNSaveFailure();
+    return { vaultDir + QLatin1Char('/') + VaultWriteLock::fileName(), writeLock.systemReason() };
+}
+
 QString VYNVault::writeLockRefusal() const
 {
     QMutexLocker locker(&writeLockMutex);
