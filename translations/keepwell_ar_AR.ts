@@ -1295,6 +1295,14 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>أُعيدت كتابتها من القائمة التي يحتفظ بها هذا البرنامج، مع كل خزنة كانت لديك قبل القفل.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>أُزيل ملف القفل للخزنة %1 أو مجلدها أو استُبدل بينما كان هذا البرنامج يغيّر الخزنة. لن يُكتب فيها شيء آخر من هنا حتى يحوز هذا البرنامج قفلها مرة أخرى؛ ويبقى ما حفظه من قبل. إذا كانت نسخة أخرى من البرنامج تفتح الخزنة الآن، فأغلق الخزنة في إحداهما.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>تُستخدم الخزنة %1 من مكانين لا تصل أقفالهما إلى بعضها: نسخة أخرى من البرنامج (على %2، منذ %3) تحوزها أيضًا. وهي مفتوحة هنا للقراءة فقط، وهناك كذلك. أغلقها في أحد المكانين (سجّل الخروج هناك)، ثم سجّل الدخول هنا مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1737,6 +1745,18 @@ Remove it, then start %1 again.</source>
     <message>
         <source>it belongs to another user</source>
         <translation>يخص مستخدمًا آخر</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>يذكر الملف البرنامج على %1، منذ %2، بوصفه حائزه. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>لا يستطيع مشاركة الخزنة إلا حسابات مجموعة مجلد الخزنة: متى لم تعد أي نسخة من البرنامج تفتح الخزنة، يمكن للحساب الذي يملك الملف إزالته، وينشئه التحميل التالي من جديد للمجموعة.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>لا يمكن استخدام %1 هنا (%2)، لذلك لا يُكتب هنا شيء من هذه الخزنة.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,14 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Sie wurde aus der Liste, die dieses Programm hält, neu geschrieben, mit jedem Tresor, den Sie vor der Sperre hatten.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>Die Sperrdatei des Tresors %1 oder sein Ordner wurde entfernt oder ersetzt, während dieses Programm den Tresor änderte. Hier wird nichts mehr in ihn geschrieben, bis dieses Programm seine Sperre wieder hält; was es zuvor gespeichert hat, bleibt erhalten. Wenn eine andere Kopie des Programms den Tresor jetzt geöffnet hat, schließen Sie ihn in einer der beiden.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>Der Tresor %1 wird von zwei Orten aus verwendet, deren Sperren einander nicht erreichen: Eine andere Kopie des Programms (auf %2, seit %3) hält ihn ebenfalls. Er ist hier schreibgeschützt geöffnet, und dort ebenso. Schließen Sie ihn an einem der beiden Orte (melden Sie sich dort ab) und melden Sie sich dann hier erneut an.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Sie nennt das Programm auf %1, seit %2, als ihren Inhaber. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Nur die Konten der Gruppe des Tresorordners können den Tresor gemeinsam nutzen: Sobald keine Kopie des Programms den Tresor geöffnet hat, kann das Konto, dem die Datei gehört, sie entfernen, und das nächste Laden legt sie für die Gruppe neu an.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 kann hier nicht verwendet werden (%2), daher wird hier nichts von diesem Tresor geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,14 @@ Elimínelo y vuelva a iniciar %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Se volvió a escribir a partir de la lista que guarda este programa, con todas las bóvedas que tenía antes del bloqueo.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>El archivo de bloqueo de la caja fuerte %1, o su carpeta, se eliminó o se sustituyó mientras este programa modificaba la caja fuerte. Aquí no se escribe nada más en ella hasta que este programa vuelva a tener su bloqueo; lo que guardó antes se conserva. Si otra copia del programa tiene ahora abierta la caja fuerte, ciérrela en una de ellas.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>La caja fuerte %1 se usa desde dos lugares cuyos bloqueos no se alcanzan entre sí: otra copia del programa (en %2, desde %3) también la tiene. Aquí está abierta solo para lectura, y allí también. Ciérrela en uno de los dos lugares (cierre la sesión allí) y vuelva a iniciar sesión aquí.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Elimínelo y vuelva a iniciar %1.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Nombra al programa en %1, desde %2, como su titular. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Solo las cuentas del grupo de la carpeta de la caja fuerte pueden compartirla: cuando ninguna copia del programa tenga abierta la caja fuerte, la cuenta a la que pertenece el archivo puede eliminarlo, y la próxima carga lo crea de nuevo para el grupo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 no se puede usar aquí (%2), por lo que aquí no se escribe nada de esta caja fuerte.</translation>
     </message>
 </context>
 <context>

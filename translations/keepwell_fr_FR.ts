@@ -1291,6 +1291,14 @@ Supprimez-le, puis relancez %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Elle a été réécrite à partir de la liste que détient ce programme, avec tous les coffres que vous aviez avant le verrouillage.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>Le fichier de verrou du coffre %1, ou son dossier, a été supprimé ou remplacé pendant que ce programme modifiait le coffre. Plus rien n&apos;y est écrit ici tant que ce programme ne détient pas de nouveau son verrou ; ce qu&apos;il a enregistré auparavant est conservé. Si une autre copie du programme a maintenant le coffre ouvert, fermez le coffre dans l&apos;une d&apos;elles.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>Le coffre %1 est utilisé depuis deux endroits dont les verrous ne s&apos;atteignent pas : une autre copie du programme (sur %2, depuis %3) le détient aussi. Il est ouvert ici en lecture seule, et là-bas également. Fermez-le dans l&apos;un des deux endroits (déconnectez-vous là-bas), puis reconnectez-vous ici.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Supprimez-le, puis relancez %1.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Il désigne le programme sur %1, depuis %2, comme son détenteur. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Seuls les comptes du groupe du dossier du coffre peuvent partager le coffre : une fois qu&apos;aucune copie du programme n&apos;a le coffre ouvert, le compte auquel appartient le fichier peut le supprimer, et le prochain chargement le recrée pour le groupe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 ne peut pas être utilisé ici (%2) ; rien de ce coffre n&apos;est donc écrit ici.</translation>
     </message>
 </context>
 <context>

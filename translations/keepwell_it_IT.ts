@@ -1291,6 +1291,14 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>È stato riscritto dall&apos;elenco che questo programma conserva, con ogni cassaforte che avevate prima del blocco.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>Il file di blocco della cassaforte %1, o la sua cartella, è stato rimosso o sostituito mentre questo programma modificava la cassaforte. Qui non vi viene più scritto nulla finché questo programma non ne detiene di nuovo il blocco; ciò che ha salvato prima viene conservato. Se un&apos;altra copia del programma ha ora aperta la cassaforte, chiudetela in una delle due.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>La cassaforte %1 è usata da due luoghi i cui blocchi non si raggiungono a vicenda: anche un&apos;altra copia del programma (su %2, dalle %3) la detiene. Qui è aperta in sola lettura, e lì anche. Chiudetela in uno dei due luoghi (disconnettetevi lì), poi accedete di nuovo qui.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Indica il programma su %1, dalle %2, come suo detentore. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Solo gli account del gruppo della cartella della cassaforte possono condividerla: quando nessuna copia del programma ha aperta la cassaforte, l&apos;account a cui appartiene il file può rimuoverlo e il caricamento successivo lo ricrea per il gruppo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 non può essere usato qui (%2), quindi qui non viene scritto nulla di questa cassaforte.</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,14 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>このプログラムが保持しているリストから、ロック前にあったすべての保管庫を含めて書き直しました。</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>このプログラムがボールト %1 を変更している間に、そのロックファイルまたはフォルダーが削除されたか置き換えられました。このプログラムが再びロックを保持するまで、ここからは何も書き込まれません。以前に保存した内容は保持されます。プログラムの別のコピーが現在このボールトを開いている場合は、どちらか一方でボールトを閉じてください。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>ボールト %1 は、互いのロックが届かない 2 か所から使われています。プログラムの別のコピー (%2 上、%3 から) もこれを保持しています。ここでは読み取り専用で開かれており、あちらでも同様です。2 か所のうち一方で閉じて (そちらでログオフして)、ここで再度ログオンしてください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1732,6 +1740,18 @@ Remove it, then start %1 again.</source>
     <message>
         <source>it belongs to another user</source>
         <translation>別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>このファイルは、%2 から %1 上のプログラムを保持者として示しています。</translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>ボールトを共有できるのは、ボールト フォルダーのグループのアカウントだけです。プログラムのどのコピーもボールトを開いていないときに、ファイルの所有アカウントがそれを削除でき、次の読み込みでグループ用に作り直されます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 はここでは使用できません (%2)。そのため、このボールトの内容はここには何も書き込まれません。</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,14 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>이 프로그램이 가진 목록으로, 잠그기 전에 있던 모든 금고를 담아 다시 썼습니다.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>이 프로그램이 금고 %1을(를) 변경하는 동안 그 잠금 파일 또는 폴더가 제거되거나 교체되었습니다. 이 프로그램이 다시 잠금을 가질 때까지 여기서는 더 이상 아무것도 기록되지 않습니다. 이전에 저장한 내용은 유지됩니다. 다른 프로그램 사본이 지금 금고를 열고 있다면 둘 중 하나에서 금고를 닫으십시오.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>금고 %1은(는) 잠금이 서로 닿지 않는 두 곳에서 사용되고 있습니다. 다른 프로그램 사본(%2, %3부터)도 이 금고를 가지고 있습니다. 여기서는 읽기 전용으로 열려 있으며 그곳에서도 마찬가지입니다. 두 곳 중 한 곳에서 닫은 다음(그곳에서 로그오프) 여기서 다시 로그온하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1732,6 +1740,18 @@ Remove it, then start %1 again.</source>
     <message>
         <source>it belongs to another user</source>
         <translation>다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>이 파일은 %2부터 %1의 프로그램을 보유자로 나타냅니다. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>금고 폴더 그룹의 계정만 금고를 공유할 수 있습니다. 어떤 프로그램 사본도 금고를 열고 있지 않을 때 파일이 속한 계정이 파일을 제거할 수 있으며, 다음 로드 시 그룹용으로 새로 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1을(를) 여기서 사용할 수 없으므로(%2) 이 금고의 내용은 여기에 기록되지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,14 @@ Verwijder het en start %1 daarna opnieuw.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Hij is opnieuw geschreven uit de lijst die dit programma bewaart, met elke kluis die u vóór de vergrendeling had.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>Het vergrendelingsbestand van de kluis %1, of de map ervan, is verwijderd of vervangen terwijl dit programma de kluis wijzigde. Hier wordt er niets meer in geschreven totdat dit programma de vergrendeling weer heeft; wat het eerder heeft opgeslagen blijft bewaard. Als een andere kopie van het programma de kluis nu open heeft, sluit de kluis dan in een van beide.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>De kluis %1 wordt vanaf twee plaatsen gebruikt waarvan de vergrendelingen elkaar niet bereiken: een andere kopie van het programma (op %2, sinds %3) heeft hem ook. Hij is hier alleen-lezen geopend, en daar ook. Sluit hem op een van beide plaatsen (meld u daar af) en meld u hier daarna opnieuw aan.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Verwijder het en start %1 daarna opnieuw.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>het is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Het noemt het programma op %1, sinds %2, als houder. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Alleen de accounts van de groep van de kluismap kunnen de kluis delen: zodra geen kopie van het programma de kluis open heeft, kan het account waarvan het bestand is het verwijderen, en bij het volgende laden wordt het opnieuw voor de groep gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 kan hier niet worden gebruikt (%2), dus hier wordt niets van deze kluis geschreven.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,14 @@ Remova-o e inicie %1 novamente.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Foi escrita de novo a partir da lista que este programa mantém, com todos os cofres que tinha antes do bloqueio.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>O ficheiro de bloqueio do cofre %1, ou a sua pasta, foi removido ou substituído enquanto este programa alterava o cofre. Nada mais é escrito nele aqui até este programa voltar a ter o seu bloqueio; o que guardou antes é mantido. Se outra cópia do programa tiver agora o cofre aberto, feche o cofre numa delas.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>O cofre %1 é usado a partir de dois locais cujos bloqueios não se alcançam um ao outro: outra cópia do programa (em %2, desde %3) também o tem. Está aberto aqui só para leitura, e lá também. Feche-o num dos dois locais (termine a sessão lá) e volte a iniciar sessão aqui.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Remova-o e inicie %1 novamente.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>pertence a outro utilizador</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Indica o programa em %1, desde %2, como seu detentor. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Só as contas do grupo da pasta do cofre podem partilhar o cofre: quando nenhuma cópia do programa tiver o cofre aberto, a conta a que o ficheiro pertence pode removê-lo, e o próximo carregamento cria-o de novo para o grupo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 não pode ser usado aqui (%2), pelo que nada deste cofre é escrito aqui.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,14 @@ Ta bort den och starta sedan %1 igen.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Den skrevs om från listan som programmet håller, med alla valv du hade före låsningen.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>Låsfilen för valvet %1, eller dess mapp, togs bort eller ersattes medan det här programmet ändrade valvet. Inget mer skrivs till det här förrän det här programmet har dess lås igen; det som sparades tidigare behålls. Om en annan kopia av programmet har valvet öppet nu, stäng valvet i en av dem.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>Valvet %1 används från två platser vars lås inte når varandra: en annan kopia av programmet (på %2, sedan %3) håller det också. Det är öppet skrivskyddat här, och där också. Stäng det på en av de två platserna (logga ut där) och logga sedan in igen här.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Ta bort den och starta sedan %1 igen.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>den tillhör en annan användare</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Den anger programmet på %1, sedan %2, som sin innehavare. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Endast kontona i valvmappens grupp kan dela valvet: när ingen kopia av programmet har valvet öppet kan kontot som filen tillhör ta bort den, och nästa inläsning skapar den på nytt för gruppen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 kan inte användas här (%2), så inget av det här valvet skrivs här.</translation>
     </message>
 </context>
 <context>

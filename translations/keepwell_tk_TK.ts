@@ -1291,6 +1291,14 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Ol bu programmanyň saklaýan sanawyndan, gulplamazdan öň bolan ähli seýfleriňiz bilen täzeden ýazyldy.</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>%1 kasasının kilit dosyası veya klasörü, bu program kasayı değiştirirken kaldırıldı ya da değiştirildi. Bu program kilidini yeniden alana kadar buradan ona hiçbir şey yazılmaz; daha önce kaydettikleri korunur. Başka bir program kopyası kasayı şu anda açık tutuyorsa, kasayı bunlardan birinde kapatın.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>%1 kasası, kilitleri birbirine ulaşmayan iki yerden kullanılıyor: programın başka bir kopyası (%2 üzerinde, %3 tarihinden beri) da onu tutuyor. Kasa burada salt okunur açık, orada da öyle. İki yerden birinde kapatın (orada oturumu kapatın), sonra burada yeniden oturum açın.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1733,6 +1741,18 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
     <message>
         <source>it belongs to another user</source>
         <translation>ol başga ulanyja degişli</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>Dosya, %1 üzerindeki programı %2 tarihinden beri sahibi olarak gösteriyor. </translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Kasayı yalnızca kasa klasörünün grubundaki hesaplar paylaşabilir: programın hiçbir kopyası kasayı açık tutmadığında, dosyanın ait olduğu hesap onu kaldırabilir ve bir sonraki yükleme onu grup için yeniden oluşturur.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 burada kullanılamıyor (%2), bu yüzden bu kasanın hiçbir şeyi buraya yazılmıyor.</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,14 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>已根据本程序保存的列表重新写入，包含锁定前您拥有的所有保险库。</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>在本程序更改保险库 %1 时，其锁文件或其文件夹被删除或替换。在本程序再次持有其锁之前，这里不会再向它写入任何内容；之前保存的内容均会保留。如果程序的另一个副本现在打开了该保险库，请在其中一个副本中关闭它。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>保险库 %1 正在从两个锁互不可及的位置使用：程序的另一个副本（在 %2 上，自 %3 起）也持有它。它在这里以只读方式打开，在那里也是如此。请在两个位置之一关闭它（在那里注销），然后在这里重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1732,6 +1740,18 @@ Remove it, then start %1 again.</source>
     <message>
         <source>it belongs to another user</source>
         <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>该文件指明 %1 上的程序自 %2 起为其持有者。</translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>只有保险库文件夹所属组的帐户才能共享该保险库：当程序的任何副本都没有打开该保险库时，文件所属的帐户可以删除它，下次加载时会为该组重新创建它。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 无法在此使用（%2），因此不会在这里写入此保险库的任何内容。</translation>
     </message>
 </context>
 <context>

@@ -1290,6 +1290,14 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>已根據本程式保存的清單重新寫入，包含鎖定前您擁有的所有保險庫。</translation>
     </message>
+    <message>
+        <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
+        <translation>在本程式變更保險庫 %1 時，其鎖定檔或其資料夾被移除或取代。在本程式再次持有其鎖定之前，這裡不會再寫入任何內容；之前儲存的內容都會保留。如果程式的另一個副本現在開啟了該保險庫，請在其中一個副本中關閉它。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
+        <translation>保險庫 %1 正從兩個鎖定互不可及的位置使用：程式的另一個副本（在 %2 上，自 %3 起）也持有它。它在這裡以唯讀方式開啟，在那裡也是如此。請在兩個位置之一關閉它（在那裡登出），然後在這裡重新登入。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1732,6 +1740,18 @@ Remove it, then start %1 again.</source>
     <message>
         <source>it belongs to another user</source>
         <translation>它屬於其他使用者</translation>
+    </message>
+    <message>
+        <source>It names the program on %1, since %2, as its holder. </source>
+        <translation>該檔案指出 %1 上的程式自 %2 起為其持有者。</translation>
+    </message>
+    <message>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>只有保險庫資料夾所屬群組的帳戶才能共用該保險庫：當程式的任何副本都沒有開啟該保險庫時，檔案所屬的帳戶可以移除它，下次載入時會為該群組重新建立它。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
+        <translation>%1 無法在此使用（%2），因此不會在這裡寫入此保險庫的任何內容。</translation>
     </message>
 </context>
 <context>

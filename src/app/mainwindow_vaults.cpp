@@ -201,9 +201,12 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
                  .arg(vault->getName()));
         break;
     }
-    case VaultWriteLock::Refused: {
+    case VaultWriteLock::Refused:
+    case VaultWriteLock::Unusable:
+    case VaultWriteLock::Lost:
+    case VaultWriteLock::TwoHolders: {
         AutoLockPause pause(*this);
-        warn(tr("The vault %1 is open read-only: %2").arg(vault->getName(), vault->writeLockRefusal()));
+        warn(DialogCommon::writtenElsewhereText(vault));
         break;
     }
     default:

@@ -34,10 +34,15 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
             // Probing the items below: one held by another thread must not be unloaded under it.
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
         }
-        // Read-only while another copy of the program writes it: nothing here is its own. An
-        // autosave that runs has taken the mark and may still fail: its end is waited for and it
-        // counts as a save needed.
-        const int result = vault->isWrittenElsewhere() ? 0 : vault->saveIfNeeded();
+        // Read-only while another copy of the program writes it: nothing here is its own. A vault
+        // whose lock was lost while it wrote may hold changes of its own still: their save is
+        // refused and told, never dropped. An autosave that runs has taken the mark and may still
+        // fail: its end is waited for and it counts as a save needed.
+        const bool readOnly = vault->isWrittenElsewhere();
+        const int access = vault->writeAccess();
+        const bool ownLeft
+            = (access == VaultWriteLock::Lost || access == VaultWriteLock::TwoHolders) && vault->isSaveNeeded();
+        const int result = readOnly && !ownLeft ? 0 : vault->saveIfNeeded();
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;
             if (message)

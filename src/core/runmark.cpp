@@ -6,9 +6,11 @@
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +22,8 @@ namespace RunMark {
 namespace {
 
 QAtomicInteger<quint64> g_nextTemp { 0 };
+std::atomic<void (*)(const QString &)> g_makingHook { nullptr };
+QMutex g_holdMutex;
 
 // How long a run's lock is tried: 100 times 20 ms.
 const int lockTries = 100;
@@ -71,27 +75,56 @@ QString runOfLock(const QString &fileName)
     return isRunId(runId) ? runId : QString();
 }
 
+void setMakingHookForTests(void (*hook)(const QString &folder))
+{
+    g_makingHook.store(hook);
+}
+
 bool Hold::take(const QString &folder, QString *refusal)
 {
     if (held())
         return true;
-    path = QFile::encodeName(folder + QLatin1Char('/') + lockName(id()));
+    // Only this process makes or removes its run's lock files: one at a time, so that a second
+    // holder never opens a file the first is removing.
+    QMutexLocker locker(&g_holdMutex);
+    const QString name = folder + QLatin1Char('/') + lockName(id());
+    path = QFile::encodeName(name);
     // Readable by every program that may judge the run; only this run writes nothing to it.
-    fd = FileUtils::openLockFile(QFile::decodeName(path), 0644, FileUtils::LockOpen::MakeMissing, refusal);
+    // Another vault object of this run may hold it already: then it is shared.
+    fd = FileUtils::openLockFile(name, 0644, FileUtils::LockOpen::ExistingOnly, refusal);
+    const bool missing = fd < 0 && errno == ENOENT;
+    QByteArray making;
+    if (missing) {
+        // Made under a name no sweep looks at, locked, then put at its name: a sweep never finds
+        // it unlocked, as it finds the lock of an ended run.
+        making = path + ".making";
+        fd = FileUtils::openLockFile(QFile::decodeName(making), 0644, FileUtils::LockOpen::MakeMissing, refusal);
+    }
     if (fd < 0) {
-        LOG_ERROR << "cannot hold the run's lock file" << QFile::decodeName(path) << std::strerror(errno);
+        LOG_ERROR << "cannot hold the run's lock file" << name << std::strerror(errno);
         return false;
     }
+    if (auto hook = g_makingHook.load(); hook && missing)
+        hook(folder);
     // Never waits: another program judging this run holds it for a moment at most, and anything
     // held for longer is none of this run's.
     for (int tries = 0; ::flock(fd, LOCK_SH | LOCK_NB) != 0; ++tries) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || tries >= lockTries) {
-            LOG_ERROR << "cannot hold the run's lock file" << QFile::decodeName(path) << std::strerror(errno);
+            LOG_ERROR << "cannot hold the run's lock file" << name << std::strerror(errno);
+            if (missing)
+                ::unlink(making.constData());
             ::close(fd);
             fd = -1;
             return false;
         }
         ::usleep(lockTryMicroseconds);
+    }
+    if (missing && ::rename(making.constData(), path.constData()) != 0) {
+        LOG_ERROR << "cannot put the run's lock file in place" << name << std::strerror(errno);
+        ::unlink(making.constData());
+        ::close(fd);
+        fd = -1;
+        return false;
     }
     return true;
 }
@@ -100,6 +133,7 @@ void Hold::release()
 {
     if (fd < 0)
         return;
+    QMutexLocker locker(&g_holdMutex);
     // Another vault object of this run may still hold it: then it stays.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
         ::unlink(path.constData());

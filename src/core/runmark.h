@@ -25,6 +25,10 @@ QString lockName(const QString &runId);
 // The run id of a lock file's name; empty for any other name.
 QString runOfLock(const QString &fileName);
 
+// Tests run another program's sweep of folder in the moment after this run's lock file was made
+// and before it is locked; nullptr for none.
+void setMakingHookForTests(void (*hook)(const QString &folder));
+
 // This run's lock file in folder, held (shared) while the object lives: made when missing,
 // taken away again at the end when no other holder of this run remains.
 class Hold

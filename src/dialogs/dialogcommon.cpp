@@ -49,11 +49,26 @@ QString dateTimeText(const QDateTime &time)
 QString writtenElsewhereText(const VYNVault *vault)
 {
     // In the window's context: its commands said it first.
-    if (vault->writeAccess() == VaultWriteLock::Refused)
+    const int access = vault->writeAccess();
+    if (access == VaultWriteLock::Refused || access == VaultWriteLock::Unusable)
         return QCoreApplication::translate("MainWindow", "The vault %1 is open read-only: %2")
             .arg(vault->getName(), vault->writeLockRefusal());
+    if (access == VaultWriteLock::Lost)
+        return QCoreApplication::translate("MainWindow",
+            "The lock file of the vault %1, or its folder, was removed or replaced while this program changed the "
+            "vault. Nothing more is written to it here until this program holds its lock again; what it saved "
+            "before is kept. If another copy of the program has the vault open now, close the vault in one of "
+            "them.")
+            .arg(vault->getName());
     const QString host = vault->writerHost();
     const QDateTime since = vault->writerSince();
+    if (access == VaultWriteLock::TwoHolders)
+        return QCoreApplication::translate("MainWindow",
+            "The vault %1 is used from two places whose locks do not reach each other: another copy of the "
+            "program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in "
+            "one of the two places (log off there), then log on again here.")
+            .arg(vault->getName(), host.isEmpty() ? QStringLiteral("?") : host,
+                since.isValid() ? QLocale().toString(since, QLocale::ShortFormat) : QStringLiteral("?"));
     if (host.isEmpty() || !since.isValid())
         return QCoreApplication::translate("MainWindow",
             "Another copy of the program is changing the vault %1. It is open here read-only until that copy "

@@ -267,7 +267,8 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
     parent->setSaveNeeded();
     vault->noteJournalChange(parent, old, true);
     vault->noteJournalChange(parent, id, false);
-    vault->queueStoredDeletion(storage, parent);
+    // Another program that wrote in the same moment may still name it.
+    vault->queueSharedDeletion(storage, parent);
     const qint64 at = position;
     reopenOnStorage();
     position = at;

@@ -140,15 +140,21 @@ public:
     // One writer per vault: the state of this program's hold on the vault's write lock
     // (VaultWriteLock::State), taken at the load or the vault's making.
     int writeAccess() const { return writeState.load(); }
-    // Another program writes the vault (or its lock file is not the program's): nothing of it is
-    // written here, and every change is refused.
+    // Read-only here: another program writes the vault, or its lock file is not the program's or
+    // cannot be had, or the lock held is no longer the file at its name, or another holds it
+    // too. Nothing of the vault is written here, and every change is refused. writeAccess()
+    // then tells which (Lost: the lock was lost while writing, and is being had again).
     bool isWrittenElsewhere() const;
-    // No other program writes the vault while this one has it loaded.
-    bool holdsWriteLock() const { return writeState.load() == VaultWriteLock::Held; }
+    // No other program writes the vault while this one has it loaded, and the lock it holds is
+    // still the file at the lock file's name.
+    bool holdsWriteLock() const;
     // Who holds the lock, for the user: host and time where its file names them.
     QString writerHost() const;
     QDateTime writerSince() const;
     QString writeLockRefusal() const;
+    // Where the lock file could not be had: the file and the system's reason, as a failed save
+    // tells them.
+    VYNSaveFailure writeLockFailure() const;
     QString getIndexFileName();
     QString getVersionFileName();
     QString getSyncListFileName();
@@ -290,6 +296,11 @@ public:
     // save that no longer names it has finished: holder is the folder whose index listed it.
     // Call after marking the holder for saving.
     void queueStoredDeletion(const QString &path, VYNItemContainer *holder);
+    // The same for stored data another program may still name, where this one writes without
+    // the lock: queued only once two heartbeats found the token this program's own since (a
+    // program that took it in the same moment is found by then). Else it stays, for the look for
+    // leftovers of a later load.
+    void queueSharedDeletion(const QString &path, VYNItemContainer *holder);
     int pendingDeletionCount() const;
     // The item paths of the files that programs had open for writing through the mount when it
     // stopped (a lock, an unload): what they wrote last may be missing. Each is handed out once.
@@ -392,8 +403,16 @@ private:
     int saveIndex();
     void takeWriteLock();
     void releaseWriteLock();
-    // On the heartbeat: takes the lock another program let go of, then the vault over.
-    void tryTakingOver();
+    // On the heartbeat: checks the lock held (still at its name, the token its own), or takes the
+    // lock another program let go of, or the one now at the name, then the vault over.
+    void checkWriteLock();
+    // The lock held is no longer the file at its name: marked lost (told by the heartbeat).
+    bool lostWriteLock() const;
+    // A heartbeat found the token this program's own: what was held back for two is queued.
+    void tokenConfirmed();
+    // The index watch had again at the same names, after the lock was had from a folder or file
+    // that replaced the one loaded; what changed meanwhile is read as a change.
+    void watchAfresh();
     // The other program's last indexes and journal read before anything is written here.
     void takeOverWriting();
     // With the vault's write lock: every watched folder whose index is newer on disk, read again.
@@ -520,8 +539,8 @@ private:
     // Guards writeLock; innermost, like watchMutex.
     mutable QMutex writeLockMutex;
     VaultWriteLock writeLock;
-    std::atomic<int> writeState { VaultWriteLock::NotTried };
-    std::atomic<bool> writeAccessToTell { false };
+    mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
+    mutable std::atomic<bool> writeAccessToTell { false };
     std::atomic<bool> takingOver { false };
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;
@@ -547,6 +566,8 @@ private:
     mutable QMutex ownIndexMutex;
     QHash<QString, QDateTime> ownIndexTimes;
     QList<PendingDeletion> pendingDeletions;
+    // seq: the heartbeats that found the token this program's own since.
+    QList<PendingDeletion> sharedDeletions;
     // During a save: what its folders freed, removed once at its end after one look at every index.
     bool releaseBatching = false;
     QStringList releasedInSave;

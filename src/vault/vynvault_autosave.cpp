@@ -256,10 +256,13 @@ void VYNVault::heartbeat()
             emit vaultRefresh(notice);
         if (self && changed)
             emit itemsChanged(this);
-        if (self)
-            tryTakingOver();
-        if (self && writeAccessToTell.exchange(false))
-            emit writeAccessChanged(this, writeState.load());
+        // A loss noticed at a write is told before the lock is had again, or read from another.
+        for (int step = 0; self && step < 2; ++step) {
+            if (writeAccessToTell.exchange(false))
+                emit writeAccessChanged(this, writeState.load());
+            if (self && step == 0)
+                checkWriteLock();
+        }
     } catch (const VYNException &e) {
         if (e.code() == VYNException::Locked && !saving)
             qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "

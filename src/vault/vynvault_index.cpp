@@ -247,7 +247,10 @@ int VYNVault::save() const
         return VYNException::GeneralError;
     }
     if (isWrittenElsewhere()) {
-        LOG_WARNING << "vault not saved: another program writes it" << name;
+        LOG_WARNING << "vault not saved: another program writes it, or its lock cannot be had" << name;
+        const VYNSaveFailure lockFailure = writeLockFailure();
+        if (!lockFailure.reason.isEmpty())
+            self->noteSaveFailure(lockFailure.path, lockFailure.reason);
         return VYNException::WriteProtected;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
@@ -698,6 +701,7 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
     if (!pendingDeletions.isEmpty())
         LOG_INFO << "unload keeps" << pendingDeletions.size() << "stored files that the saved index still names";
     pendingDeletions.clear();
+    sharedDeletions.clear(); // left for the look for leftovers
     return deleted;
 }
 

@@ -100,6 +100,31 @@ void VYNVault::clearIndexWatch()
         QMetaObject::invokeMethod(watcher, forget, Qt::QueuedConnection);
 }
 
+void VYNVault::watchAfresh()
+{
+    QFileSystemWatcher *watcher = indexWatcher;
+    auto renew = [watcher] {
+        threadAcquire(handoffToken());
+        const QStringList all = watcher->files() + watcher->directories();
+        if (all.isEmpty())
+            return;
+        // The same names, now of the files and folders there.
+        watcher->removePaths(all);
+        for (const QString &path : all) {
+            if (QFileInfo::exists(path))
+                watcher->addPath(path);
+        }
+    };
+    if (QThread::currentThread() == watcher->thread())
+        renew();
+    else
+        QMetaObject::invokeMethod(watcher, renew, Qt::QueuedConnection);
+    // What changed there before the watch was had again.
+    on_indexChanged(getIndexFileName());
+    if (formatVersion > 2)
+        on_indexChanged(indexDirOf(vaultDir));
+}
+
 VYNItemContainer *VYNVault::watchedOwner(const QString &path) const
 {
     QMutexLocker locker(&watchMutex);

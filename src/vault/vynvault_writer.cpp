@@ -9,10 +9,47 @@
 
 // ---- one writer per vault -------------------------------------------------------------------
 
+namespace {
+
+// A token renewed within this counts as held by its program: a few heartbeats, and never less
+// than a busy machine may take between two.
+qint64 tokenFreshMs()
+{
+    return qMax<qint64>(5 * qint64(VYNVault::timing().heartbeat), 3000);
+}
+
+bool writing(int state)
+{
+    return state == VaultWriteLock::Held || state == VaultWriteLock::Unsupported;
+}
+
+}
+
 bool VYNVault::isWrittenElsewhere() const
 {
     const int state = writeState.load();
-    return state == VaultWriteLock::HeldElsewhere || state == VaultWriteLock::Refused;
+    if (writing(state))
+        return lostWriteLock();
+    return state == VaultWriteLock::HeldElsewhere || state == VaultWriteLock::Refused
+        || state == VaultWriteLock::Unusable || state == VaultWriteLock::Lost || state == VaultWriteLock::TwoHolders;
+}
+
+bool VYNVault::holdsWriteLock() const
+{
+    return writeState.load() == VaultWriteLock::Held && !lostWriteLock();
+}
+
+bool VYNVault::lostWriteLock() const
+{
+    // Asked before every write: the lock file another program made after this one's was removed
+    // must stop this one at once, not at the next heartbeat.
+    QMutexLocker locker(&writeLockMutex);
+    if (!writing(writeState.load()) || writeLock.atName())
+        return false;
+    LOG_ERROR << "the write lock of the vault" << name << "is lost: nothing more is written here until it is had again";
+    writeState.store(VaultWriteLock::Lost);
+    writeAccessToTell.store(true);
+    return true;
 }
 
 void VYNVault::takeWriteLock()
@@ -20,13 +57,12 @@ void VYNVault::takeWriteLock()
     QMutexLocker locker(&writeLockMutex);
     if (writeLock.state() != VaultWriteLock::NotTried || vaultDir.isEmpty())
         return;
-    const VaultWriteLock::State state = writeLock.take(vaultDir);
+    const VaultWriteLock::State state = writeLock.take(vaultDir, tokenFreshMs());
     writeState.store(state);
     if (state == VaultWriteLock::HeldElsewhere)
         LOG_INFO << "another program writes the vault" << name << "- loaded read-only";
     // Read-only, or written without a lock: told once, by the heartbeat.
-    if (state == VaultWriteLock::HeldElsewhere || state == VaultWriteLock::Refused
-        || state == VaultWriteLock::Unsupported)
+    if (state != VaultWriteLock::Held)
         writeAccessToTell.store(true);
 }
 
@@ -50,24 +86,81 @@ QDateTime VYNVault::writerSince() const
     return writeLock.holderSince();
 }
 
+VYNSaveFailure VYNVault::writeLockFailure() const
+{
+    QMutexLocker locker(&writeLockMutex);
+    if (writeLock.state() != VaultWriteLock::Unusable)
+        return VYNSaveFailure();
+    return { vaultDir + QLatin1Char('/') + VaultWriteLock::fileName(), writeLock.systemReason() };
+}
+
 QString VYNVault::writeLockRefusal() const
 {
     QMutexLocker locker(&writeLockMutex);
     return writeLock.refusal();
 }
 
-void VYNVault::tryTakingOver()
+void VYNVault::checkWriteLock()
 {
-    if (writeState.load() != VaultWriteLock::HeldElsewhere || takingOver.load())
+    if (takingOver.load())
         return;
+    const int before = writeState.load();
+    if (before != VaultWriteLock::Lost && before != VaultWriteLock::HeldElsewhere && !writing(before))
+        return;
+    bool afresh = false;
     {
         QMutexLocker locker(&writeLockMutex);
-        if (writeLock.tryAgain() != VaultWriteLock::Held)
+        // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
+        afresh = before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
+        VaultWriteLock::State now = before == VaultWriteLock::Lost ? writeLock.take(vaultDir, tokenFreshMs())
+                                                                   : writeLock.check(tokenFreshMs());
+        // A folder or lock file that is not there now (moved away, a drive gone for a moment):
+        // still lost, tried again at the next heartbeat.
+        if (before == VaultWriteLock::Lost && now == VaultWriteLock::Unusable) {
+            writeLock.release();
+            now = VaultWriteLock::Lost;
+        }
+        if (!writing(now) || writing(before)) {
+            const bool confirmed = now == VaultWriteLock::Unsupported && writeLock.tokenConfirmed();
+            if (now != before && writeState.load() == before) {
+                writeState.store(now);
+                writeAccessToTell.store(true);
+            }
+            locker.unlock();
+            if (confirmed)
+                tokenConfirmed();
+            if (afresh)
+                watchAfresh();
             return;
+        }
     }
+    if (afresh)
+        watchAfresh();
     // Still refused here until the other program's last saves are read: then writable.
     takingOver.store(true);
     startPoolTask("taking the vault over", [this] { takeOverWriting(); });
+}
+
+void VYNVault::queueSharedDeletion(const QString &path, VYNItemContainer *holder)
+{
+    if (path.isEmpty())
+        return;
+    QMutexLocker locker(&deletionMutex);
+    sharedDeletions.append({ path, holder ? holder->getUuid() : getUuid(), 0 });
+}
+
+void VYNVault::tokenConfirmed()
+{
+    QMutexLocker locker(&deletionMutex);
+    for (int i = 0; i < sharedDeletions.size();) {
+        PendingDeletion &held = sharedDeletions[i];
+        if (++held.seq < 2) {
+            ++i;
+            continue;
+        }
+        pendingDeletions.append({ held.path, held.holder, ++deletionSeq });
+        sharedDeletions.removeAt(i);
+    }
 }
 
 void VYNVault::takeOverWriting()
@@ -88,7 +181,8 @@ void VYNVault::takeOverWriting()
             replayJournal(indexPath);
             runHold.take(vaultDir);
             notifyRefresh_imp(QStringLiteral("/"), false);
-            writeState.store(VaultWriteLock::Held);
+            QMutexLocker lockLocker(&writeLockMutex);
+            writeState.store(writeLock.state());
             taken = true;
         }
     }

@@ -92,6 +92,10 @@ void TestEditWindow::refusalBoxes_data()
     QTest::newRow("Add Files, another copy writes") << "actionAdd_Files"
                                                     << "add_files_written_elsewhere.png"
                                                     << "another copy";
+    // The vault's lock file removed while the vault is loaded: nothing more is written here.
+    QTest::newRow("Add Files, the lock file removed") << "actionAdd_Files"
+                                                      << "add_files_lock_lost.png"
+                                                      << "lost";
     QTest::newRow("long name") << "actionRenameItem"
                                << "edit_long_name.png"
                                << "The name is too long. A name can have at most 255 bytes; letters other than "
@@ -129,6 +133,12 @@ void TestEditWindow::refusalBoxes()
         text = QStringLiteral("Another copy of the program (on %1, since %2) is changing the vault Stick. It is open "
                               "here read-only until that copy closes it.")
                    .arg(QString::fromUtf8(host), QLocale().toString(vault->writerSince(), QLocale::ShortFormat));
+    } else if (text == QLatin1String("lost")) {
+        QVERIFY(QFile::remove(vault->getVaultDir() + QStringLiteral("/") + VaultWriteLock::fileName()));
+        text = QStringLiteral("The lock file of the vault Stick, or its folder, was removed or replaced while this "
+                              "program changed the vault. Nothing more is written to it here until this program "
+                              "holds its lock again; what it saved before is kept. If another copy of the program "
+                              "has the vault open now, close the vault in one of them.");
     } else if (readOnlyDrive) {
         readOnly = std::make_unique<ReadOnlyBind>(vault->getVaultDir());
         KW_NEED_READONLY(*readOnly);
@@ -144,8 +154,14 @@ void TestEditWindow::refusalBoxes()
         dialog->accept();
     });
     fixture.action(qPrintable(action))->trigger();
-    QCOMPARE(dialogs.records.size(), readOnlyDrive ? 1 : 2);
-    QCOMPARE(dialogs.records.last().text, text);
+    // A lost lock is also told by the next heartbeat, which may come while the box is open.
+    if (shot == QLatin1String("add_files_lock_lost.png")) {
+        QVERIFY(!dialogs.records.isEmpty());
+        QCOMPARE(dialogs.records.first().text, text);
+    } else {
+        QCOMPARE(dialogs.records.size(), readOnlyDrive ? 1 : 2);
+        QCOMPARE(dialogs.records.last().text, text);
+    }
     QVERIFY2(markedPixels(box, box.rect()) > 300, qPrintable(QString::number(markedPixels(box, box.rect()))));
     QCOMPARE(vault->childCount(), 1);
     QCOMPARE(vault->findItem(QStringLiteral("/report.txt"))->getName(), QStringLiteral("report.txt"));

@@ -256,8 +256,10 @@ inline VYNVault *formatTwoVault(VaultSetup &setup)
 inline int loadBeside(VYNVault *vault)
 {
     VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    VaultWriteLock::setSameMomentTokensForTests(true);
     const int loaded = vault->load();
     VaultWriteLock::setRefusingFlockForTests(0);
+    VaultWriteLock::setSameMomentTokensForTests(false);
     return loaded;
 }
 

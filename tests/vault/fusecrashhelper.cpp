@@ -2,10 +2,11 @@
 // of the work that ordinary programs do on the mount. Arguments: vault folder, vault name,
 // "create" or "open", autosave quiet time in ms (0: the program's own pace). The key arrives on
 // standard input; "mounted <folder>" on standard output says the mount is up. A fifth argument
-// "nolock" plays a file system that takes no advisory locks. Each change of what the vault's write
-// lock allows is said as "access <state>"; "quit" on standard input saves and unloads the vault,
-// as the program's end does, and ends with "unloaded"; "exit" ends it as the window's Exit Anyway
-// does: one save, "saved <code>" on standard output, and the vault unloaded without another.
+// "nolock" plays a file system that takes no advisory locks, written by both programs as when they took
+// its token in the same moment; "token" the same with the token standing in for the lock. Each change of what the
+// vault's write lock allows is said as "access <state>"; "quit" on standard input saves and unloads the vault, as the
+// program's end does, and ends with "unloaded"; "exit" ends it as the window's Exit Anyway does: one save, "saved
+// <code>" on standard output, and the vault unloaded without another.
 #include "processsetup.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -32,8 +33,12 @@ int main(int argc, char **argv)
         timing.heartbeat = qMin(timing.heartbeat, autosaveMs);
         VYNVault::setTiming(timing);
     }
-    if (argc > 5 && QByteArray(argv[5]) == "nolock")
+    const QByteArray lockless = argc > 5 ? QByteArray(argv[5]) : QByteArray();
+    if (lockless == "nolock" || lockless == "token")
         VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    // Two that both write, as after taking the token in the same moment.
+    if (lockless == "nolock")
+        VaultWriteLock::setSameMomentTokensForTests(true);
     // Read by hand: a buffered stream would take the later commands with the key.
     QByteArray keyLine;
     char c = 0;

@@ -1221,9 +1221,14 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept_data()
 // So also when B has not read A's index yet: A's content is never written over.
 void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 {
-    // Two programs that both write the vault: a drive that takes no locks.
+    // Two programs that both write the vault: a drive that takes no locks, its token taken by both
+    // in the same moment.
     VaultWriteLock::setRefusingFlockForTests(ENOLCK);
-    const auto restore = qScopeGuard([] { VaultWriteLock::setRefusingFlockForTests(0); });
+    VaultWriteLock::setSameMomentTokensForTests(true);
+    const auto restore = qScopeGuard([] {
+        VaultWriteLock::setRefusingFlockForTests(0);
+        VaultWriteLock::setSameMomentTokensForTests(false);
+    });
     QFETCH(bool, reloaded);
     QFETCH(bool, unsavedHere);
     QFETCH(bool, letterChangedHere);
@@ -1323,9 +1328,14 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 // open, and B has not read it yet; B's edit goes in, A's change stays.
 void TestOpenedCopies::otherFileChangedElsewhereLetsTheEditIn()
 {
-    // Two programs that both write the vault: a drive that takes no locks.
+    // Two programs that both write the vault: a drive that takes no locks, its token taken by both
+    // in the same moment.
     VaultWriteLock::setRefusingFlockForTests(ENOLCK);
-    const auto restore = qScopeGuard([] { VaultWriteLock::setRefusingFlockForTests(0); });
+    VaultWriteLock::setSameMomentTokensForTests(true);
+    const auto restore = qScopeGuard([] {
+        VaultWriteLock::setRefusingFlockForTests(0);
+        VaultWriteLock::setSameMomentTokensForTests(false);
+    });
     VYNVault *vault = nullptr;
     QString path;
     VYNFile *file = openedLetter(vault, path);

@@ -121,7 +121,9 @@ private slots:
         QVERIFY(tmp.isValid());
         // The vaults of one process share a mount point: the programs of these tests mount nothing.
         VaultServices::setMountType(VaultServices::MountNone);
+        // Both write: a drive without locks, its token taken by both in the same moment.
         VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+        VaultWriteLock::setSameMomentTokensForTests(true);
     }
     void aSaveKeepsWhatTheOtherProgramSaved_data();
     void aSaveKeepsWhatTheOtherProgramSaved();
@@ -130,6 +132,8 @@ private slots:
     void bothWroteOneFileThroughTheMount_data();
     void bothWroteOneFileThroughTheMount();
     void aLoadWithinTheOtherSaveKeepsBothVersions();
+    void aWriteAfterTheOtherProgramsSaveKeepsBoth_data();
+    void aWriteAfterTheOtherProgramsSaveKeepsBoth();
     void anUnreadableIndexHoldsOnlyItsFolder();
     void aFolderKeepsTheOtherProgramsName_data();
     void aFolderKeepsTheOtherProgramsName();
@@ -464,6 +468,74 @@ void TestSharedVault::bothWroteOneFileThroughTheMount()
     QCOMPARE(decryptedContent(beside, tmp.path() + "/out/beside.txt"), start + "written by A\n");
     QCOMPARE(decryptedContent(check.vault->findItem("/F1/f1.txt"), tmp.path() + "/out/f1.txt"), QByteArray("new"));
     QCOMPARE(decryptedContent(check.vault->findItem("/top.txt"), tmp.path() + "/out/top.txt"), QByteArray("new"));
+}
+
+void TestSharedVault::aWriteAfterTheOtherProgramsSaveKeepsBoth_data()
+{
+    QTest::addColumn<bool>("appended"); // else each writes the file anew
+    QTest::addColumn<bool>("openedBefore"); // B opened the file before A's save
+    QTest::newRow("appended, opened after the other's save") << true << false;
+    QTest::newRow("appended, opened before the other's save") << true << true;
+    QTest::newRow("written anew, opened after the other's save") << false << false;
+    QTest::newRow("written anew, opened before the other's save") << false << true;
+}
+
+// A writes /F0/x.txt and saves; B, which has not read that save, writes the same file after it.
+// B's write is answered (no EIO for stored data A's save let go), and after both saves each
+// program's change is in the vault: B's, opened before A's save, beside A's version; opened
+// after it, made to A's version, which an append keeps.
+void TestSharedVault::aWriteAfterTheOtherProgramsSaveKeepsBoth()
+{
+    QFETCH(bool, appended);
+    QFETCH(bool, openedBefore);
+    const QString dir = tmp.path() + "/vault-after-" + QTest::currentDataTag();
+    const QByteArray base = "base line\n";
+    QVERIFY(makeSavedVault(dir, key, { "F0/", "F0/x.txt" }, tmp.path() + "/sources-after", base));
+    TwoMounts two(dir, key);
+    QVERIFY(two.load(key));
+    const QString path = "/F0/x.txt";
+    // Appended at the end the mount shows through the handle, as O_APPEND does.
+    const auto write = [&](FuseOperations &mount, const QByteArray &line, quint64 handle) {
+        struct stat st;
+        if (mount.fgetattr(path, &st, handle) != 0 || (!appended && mount.ftruncate(path, 0, handle) != 0))
+            return -1;
+        return mount.write(path, line.constData(), size_t(line.size()), appended ? st.st_size : 0, handle);
+    };
+    quint64 handleA = 0;
+    quint64 handleB = 0;
+    if (openedBefore)
+        QCOMPARE(two.mountB->open(path, O_RDWR, handleB), 0);
+    QCOMPARE(two.mountA->open(path, O_RDWR, handleA), 0);
+    QCOMPARE(write(*two.mountA, "written by A\n", handleA), 13);
+    QCOMPARE(two.mountA->release(path, handleA), 0);
+    QCOMPARE(two.a.vault->save(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    if (!openedBefore)
+        QCOMPARE(two.mountB->open(path, O_RDWR, handleB), 0);
+    QCOMPARE(write(*two.mountB, "written by B\n", handleB), 13);
+    QCOMPARE(two.mountB->flush(path, handleB, true), 0);
+    QCOMPARE(two.mountB->release(path, handleB), 0);
+    QThread::msleep(10);
+    QCOMPARE(two.b.vault->save(), 0);
+    two.mountA.reset();
+    two.mountB.reset();
+    two.a.drop();
+    two.b.drop();
+
+    VaultSetup check(dir, key);
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    VYNItemContainer *f0 = check.vault->findContainerByPath("/F0");
+    QByteArrayList contents;
+    for (int i = 0; i < f0->childCount(); ++i)
+        contents << decryptedContent(f0->childAt(i), tmp.path() + "/out/after-" + QString::number(i));
+    const QByteArray start = appended ? base : QByteArray();
+    // Opened after A's save, B wrote what it found there: A's version, which B's append keeps
+    // and B's new content replaces, as on any file system.
+    const QByteArray bFound = openedBefore ? start : appended ? base + "written by A\n" : QByteArray();
+    QVERIFY2(contents.contains(bFound + "written by B\n"), contents.join("|").constData());
+    if (openedBefore)
+        QVERIFY2(contents.contains(start + "written by A\n"), contents.join("|").constData());
+    QCOMPARE(contents.size(), openedBefore ? 2 : 1);
 }
 
 // A and B each wrote /F0/x.txt through their mount and promised it to the journal; A's save took

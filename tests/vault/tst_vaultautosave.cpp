@@ -1,3 +1,4 @@
+#include "runmark.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "vaultservices.h"
@@ -199,18 +200,17 @@ void TestVaultAutosave::failedAutosaveIsTriedAgain()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->saveVaultVersion(), false);
 
-    // The vault folder turns into a plain file: no temporary index can be made in it.
-    const QString away = vaultDir() + ".away";
-    QVERIFY(QDir().rename(vaultDir(), away));
-    QVERIFY(writeTestFile(vaultDir(), "not a folder"));
+    // A folder stands at the name of the temporary index: none can be made. (A vault folder
+    // moved away takes the vault's lock with it: nothing is written until it is back.)
+    const QString blocked = RunMark::tempName(vaultDir() + "/index.dat");
+    QVERIFY(QDir().mkpath(blocked));
     LogCapture log;
     vault->addFolder("Late");
     vault->setSaveNeeded();
     QTRY_VERIFY_WITH_TIMEOUT(log.count('E', "could not write index list") >= 2, waitLimit);
     QVERIFY(vault->isSaveNeeded());
 
-    QVERIFY(QFile::remove(vaultDir()));
-    QVERIFY(QDir().rename(away, vaultDir()));
+    QVERIFY(QDir().rmdir(blocked));
     QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded(), waitLimit);
     QThreadPool::globalInstance()->waitForDone();
 

@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "testutil.h"
 #include "tmpfs.h"
+#include "unprivileged.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vaultwritelock.h"
@@ -37,6 +38,14 @@ Q_DECLARE_METATYPE(VYNVault *)
 namespace {
 
 const int nobody = 65534;
+const int anotherAccount = 1234;
+
+// A lock file's content as a program on host writes it, its token renewed at renewed.
+QByteArray holderContent(const QByteArray &host, const QByteArray &token, const QDateTime &renewed)
+{
+    return "VYNKeepwell vault writer\n" + host + "\n" + renewed.toUTC().toString(Qt::ISODate).toLatin1() + "\n" + token
+        + "\n" + QByteArray::number(renewed.toMSecsSinceEpoch()) + "\n";
+}
 
 // Every item path of a vault as its saved indexes hold it, read by a vault object of its own.
 QStringList savedPaths(const QString &dir, const VYNKey &key)
@@ -162,7 +171,11 @@ private slots:
         VYNVault::setTiming(shortTiming(60000));
     }
     void cleanupTestCase() { VYNVault::setTiming(VaultTiming()); }
-    void cleanup() { VaultWriteLock::setRefusingFlockForTests(0); }
+    void cleanup()
+    {
+        VaultWriteLock::setRefusingFlockForTests(0);
+        VaultWriteLock::setSameMomentTokensForTests(false);
+    }
 
     void whatLiesAtTheLockFilesName_data();
     void whatLiesAtTheLockFilesName();
@@ -173,6 +186,20 @@ private slots:
     void whatBothProgramsDoAtOnceIsKept_data();
     void whatBothProgramsDoAtOnceIsKept();
     void aBigFileIsWrittenInPlaceOnAFullDrive();
+    void theLockIsTheFileAtItsName_data();
+    void theLockIsTheFileAtItsName();
+    void theReaderTriesTheLockAtItsName();
+    void aMadeLockFileIsNoOtherAccountsToOpen_data();
+    void aMadeLockFileIsNoOtherAccountsToOpen();
+    void anotherAccountsLockFileLeavesTheVaultReadOnly();
+    void aTokenStandsInForTheLock_data();
+    void aTokenStandsInForTheLock();
+    void twoHoldersFindEachOther_data();
+    void twoHoldersFindEachOther();
+    void storedDataIsFreedOnceTheTokenIsFoundItsOwn_data();
+    void storedDataIsFreedOnceTheTokenIsFoundItsOwn();
+    void everyAcknowledgedLineOutlivesALostLock_data();
+    void everyAcknowledgedLineOutlivesALostLock();
 
 private:
     QTemporaryDir tmp;
@@ -318,13 +345,14 @@ void TestVaultWriter::theSecondLoadReadsFollowsAndTakesOver()
         savedPaths(dir, key), QStringList({ "/FromB", "/Journalled", "/Sub", "/Sub/new-4", "/Sub/x.txt", "/new-1" }));
 }
 
-// A file system that refuses advisory locks: the vault is written as before, by the merge of
-// what several programs save, and the user is told once.
+// A file system that refuses advisory locks, where two programs took the token in the same
+// moment: the vault is written by the merge of what both save, and the user is told once.
 void TestVaultWriter::aDriveWithoutLocksIsWrittenAndTold()
 {
     const QString dir = tmp.path() + "/nolock";
     QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-nolock"));
     VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    VaultWriteLock::setSameMomentTokensForTests(true);
     VaultSetup a(dir, key);
     VaultSetup b(dir, key);
     QVERIFY(a.open(key) && a.vault->load() == 0);
@@ -531,6 +559,449 @@ void TestVaultWriter::aBigFileIsWrittenInPlaceOnAFullDrive()
     QByteArray expected = big.left(big.size() - 10);
     expected[0] = '!';
     QVERIFY(savedContent(dir, key, "/big.bin", tmp.path() + "/out/big.bin") == expected);
+}
+
+void TestVaultWriter::theLockIsTheFileAtItsName_data()
+{
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<bool>("otherLoads"); // a second program loads the vault right after
+    QTest::newRow("the lock file removed") << "removed" << false;
+    QTest::newRow("the lock file removed, another program loads") << "removed" << true;
+    QTest::newRow("another file renamed over the lock file") << "replaced" << false;
+    QTest::newRow("the folder renamed aside, a copy at its name") << "swapped" << false;
+    QTest::newRow("the folder renamed aside, a copy at its name, another loads") << "swapped" << true;
+}
+
+// The lock held is the file at the lock file's name in the folder loaded: once that is no longer
+// so, the holder writes nothing more (at once, before any heartbeat), says so, and has the lock
+// again only by the name; where another program took the new file, it reads.
+void TestVaultWriter::theLockIsTheFileAtItsName()
+{
+    QFETCH(QString, done);
+    QFETCH(bool, otherLoads);
+    const QString dir = tmp.path() + "/atname-" + QTest::currentDataTag();
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-atname"));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    std::optional<VaultSetup> a(std::in_place, dir, key);
+    QVERIFY(a->open(key) && a->vault->load() == 0);
+    QVERIFY(a->vault->holdsWriteLock());
+    QSignalSpy told(a->vault, &VYNVault::writeAccessChanged);
+    a->vault->addFolder("Before");
+    QCOMPARE(a->vault->save(), 0);
+
+    if (done == "removed") {
+        QVERIFY(QFile::remove(lock));
+    } else if (done == "replaced") {
+        QVERIFY(writeTestFile(lock + ".other", "VYNKeepwell vault writer\n"));
+        QCOMPARE(::rename(QFile::encodeName(lock + ".other").constData(), QFile::encodeName(lock).constData()), 0);
+    } else {
+        QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(dir + ".aside").constData()), 0);
+        QCOMPARE(QProcess::execute("cp", { "-a", dir + ".aside", dir }), 0);
+    }
+    std::optional<VaultSetup> b;
+    if (otherLoads) {
+        b.emplace(dir, key);
+        QVERIFY(b->open(key) && b->vault->load() == 0);
+        QVERIFY(b->vault->holdsWriteLock());
+    }
+    // At once: no heartbeat has run since.
+    const QByteArray index = readTestFile(dir + "/index.dat");
+    QVERIFY(a->vault->isWrittenElsewhere());
+    QVERIFY(!a->vault->holdsWriteLock());
+    a->vault->addFolder("Refused");
+    QCOMPARE(a->vault->save(), int(VYNException::WriteProtected));
+    QCOMPARE(readTestFile(dir + "/index.dat"), index);
+    QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 2000);
+    QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::Lost));
+    a->vault->removeItem("Refused");
+
+    if (otherLoads) {
+        QTRY_COMPARE_WITH_TIMEOUT(a->vault->writeAccess(), int(VaultWriteLock::HeldElsewhere), 2000);
+        QTest::qWait(100); // heartbeats: still a reader, and the other still the writer
+        QVERIFY(a->vault->isWrittenElsewhere());
+        QVERIFY(b->vault->holdsWriteLock());
+        b->vault->addFolder("FromB");
+        QCOMPARE(b->vault->save(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(a->vault->findItem("/FromB"), 5000);
+        b.reset();
+    }
+    // Had again by the name: its file names this program.
+    QTRY_VERIFY_WITH_TIMEOUT(a->vault->holdsWriteLock(), 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    struct stat held;
+    QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &held), 0);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    QCOMPARE(a->vault->writerHost(), QString::fromUtf8(host));
+    a->vault->addFolder("After");
+    QCOMPARE(a->vault->save(), 0);
+    a.reset();
+    QStringList expected { "/After", "/Before", "/a.txt" };
+    if (otherLoads)
+        expected.insert(2, "/FromB");
+    QCOMPARE(savedPaths(dir, key), expected);
+}
+
+// A reader waits on the lock file at the name: one removed while it waits is not the lock any
+// more; of the two programs, exactly one writes afterwards.
+void TestVaultWriter::theReaderTriesTheLockAtItsName()
+{
+    const QString dir = tmp.path() + "/readername";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-readername"));
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    QCOMPARE(b.vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    QVERIFY(QFile::remove(dir + "/" + VaultWriteLock::fileName()));
+    const auto writers = [&] { return int(a.vault->holdsWriteLock()) + int(b.vault->holdsWriteLock()); };
+    QTRY_COMPARE_WITH_TIMEOUT(writers(), 1, 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(200);
+    QCOMPARE(writers(), 1);
+    VaultSetup &reader = a.vault->holdsWriteLock() ? b : a;
+    QCOMPARE(reader.vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    // The one that writes holds the file at the name: the reader follows it.
+    VaultSetup &writer = a.vault->holdsWriteLock() ? a : b;
+    writer.vault->addFolder("Written");
+    QCOMPARE(writer.vault->save(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(reader.vault->findItem("/Written"), 5000);
+}
+
+void TestVaultWriter::aMadeLockFileIsNoOtherAccountsToOpen_data()
+{
+    QTest::addColumn<bool>("shared"); // the vault folder's group may write it
+    QTest::addColumn<QString>("before"); // what was at the name: nothing, or an earlier version's file
+    QTest::newRow("a private folder") << false << "nothing";
+    QTest::newRow("a group-shared folder") << true << "nothing";
+    QTest::newRow("a private folder, an earlier version's file") << false << "0644";
+    QTest::newRow("a group-shared folder, an earlier version's file") << true << "0644";
+}
+
+// The lock file is no other account's to open, so that none can hold it: the owner's alone in a
+// private folder, the folder group's too in a group-shared one.
+void TestVaultWriter::aMadeLockFileIsNoOtherAccountsToOpen()
+{
+    QFETCH(bool, shared);
+    QFETCH(QString, before);
+    const QString dir = tmp.path() + "/mode-" + QTest::currentDataTag();
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-mode"));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    const QByteArray encoded = QFile::encodeName(lock);
+    QVERIFY(QFile::remove(lock));
+    if (shared) {
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 02770), 0);
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(dir).constData(), uid_t(-1), nobody), 0);
+    }
+    if (before == "0644") {
+        QVERIFY(writeTestFile(lock, "VYNKeepwell vault writer\n"));
+        QCOMPARE(::chmod(encoded.constData(), 0644), 0);
+    }
+    VaultSetup setup(dir, key);
+    QVERIFY(setup.open(key) && setup.vault->load() == 0);
+    QVERIFY(setup.vault->holdsWriteLock());
+    struct stat made;
+    struct stat folder;
+    QCOMPARE(::lstat(encoded.constData(), &made), 0);
+    QCOMPARE(::stat(QFile::encodeName(dir).constData(), &folder), 0);
+    QCOMPARE(int(made.st_mode & 07777), shared ? 0660 : 0600);
+    if (shared)
+        QCOMPARE(made.st_gid, folder.st_gid);
+}
+
+// In a group-shared folder, another account's lock file of mode 0600: this account cannot open it,
+// so it has no lock. The vault loads read-only, with the reason, the holder and what to do told,
+// and nothing of it is written.
+void TestVaultWriter::anotherAccountsLockFileLeavesTheVaultReadOnly()
+{
+    // Root opens any file: the load runs as nobody, a member of the folder's group.
+    const QByteArray fixture = qgetenv("KW_FOREIGN_LOCK_VAULT");
+    if (UnprivilegedRun::needed()) {
+        const QString dir = tmp.path() + "/foreign-lock";
+        QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-foreign"));
+        const QString lock = dir + "/" + VaultWriteLock::fileName();
+        QVERIFY(writeTestFile(lock, holderContent("elsewhere", "0123", QDateTime::currentDateTime())));
+        QCOMPARE(::chmod(QFile::encodeName(tmp.path()).constData(), 0711), 0);
+        const QString owner = QString("%1:%2").arg(anotherAccount).arg(nobody);
+        QCOMPARE(QProcess::execute("chown", { "-R", owner, dir }), 0);
+        QCOMPARE(QProcess::execute("chmod", { "-R", "g+rwX", dir }), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 02770), 0);
+        QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
+        qputenv("KW_FOREIGN_LOCK_VAULT", QFile::encodeName(dir));
+        qputenv("KW_FOREIGN_LOCK_KEY", key.toHex().toLatin1());
+        const QByteArray index = readTestFile(dir + "/index.dat");
+        const auto unset = qScopeGuard([&] {
+            qunsetenv("KW_FOREIGN_LOCK_VAULT");
+            qunsetenv("KW_FOREIGN_LOCK_KEY");
+            QCOMPARE(readTestFile(dir + "/index.dat"), index);
+        });
+        KW_CASE_AS_UNPRIVILEGED_USER();
+    }
+    if (fixture.isEmpty())
+        QSKIP("another account's lock file is made by root only");
+    const QString dir = QFile::decodeName(fixture);
+    const VYNKey given = VYNKey::fromHex(QString::fromLatin1(qgetenv("KW_FOREIGN_LOCK_KEY")));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    QVERIFY(!QFile(lock).open(QIODevice::ReadOnly));
+    const QByteArray index = readTestFile(dir + "/index.dat");
+    VaultSetup setup(dir, given);
+    QVERIFY(setup.open(given));
+    QCOMPARE(setup.vault->load(), 0);
+    QSignalSpy told(setup.vault, &VYNVault::writeAccessChanged);
+    QCOMPARE(setup.vault->writeAccess(), int(VaultWriteLock::Unusable));
+    QVERIFY(setup.vault->isWrittenElsewhere());
+    QVERIFY(setup.vault->writeLockRefusal().contains(lock));
+    QVERIFY(setup.vault->findItem("/a.txt"));
+    setup.vault->addFolder("New");
+    QCOMPARE(setup.vault->save(), int(VYNException::WriteProtected));
+    QCOMPARE(readTestFile(dir + "/index.dat"), index);
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 2000);
+    QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::Unusable));
+}
+
+void TestVaultWriter::aTokenStandsInForTheLock_data()
+{
+    QTest::addColumn<QString>("there"); // what the lock file holds at the second load
+    QTest::newRow("the first program's token") << "held";
+    QTest::newRow("the token of a program that ended without letting go") << "stale";
+}
+
+// A drive that refuses advisory locks: the token in the lock file, renewed at each heartbeat,
+// stands in for the lock. A second program that loads while it is renewed reads, follows and
+// takes over once the first lets go; a token not renewed for long holds nothing.
+void TestVaultWriter::aTokenStandsInForTheLock()
+{
+    QFETCH(QString, there);
+    const QString dir = tmp.path() + "/token-" + there;
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-token"));
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    if (there == "stale") {
+        const QString lock = dir + "/" + VaultWriteLock::fileName();
+        QVERIFY(writeTestFile(lock, holderContent("elsewhere", "0123", QDateTime::currentDateTime().addSecs(-3600))));
+        VaultSetup only(dir, key);
+        QVERIFY(only.open(key) && only.vault->load() == 0);
+        QCOMPARE(only.vault->writeAccess(), int(VaultWriteLock::Unsupported));
+        only.vault->addFolder("Written");
+        QCOMPARE(only.vault->save(), 0);
+        return;
+    }
+    std::optional<VaultSetup> a(std::in_place, dir, key);
+    VaultSetup b(dir, key);
+    QVERIFY(a->open(key) && a->vault->load() == 0);
+    QCOMPARE(a->vault->writeAccess(), int(VaultWriteLock::Unsupported));
+    QTest::qWait(100); // renewed a few times
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    QSignalSpy told(b.vault, &VYNVault::writeAccessChanged);
+    QCOMPARE(b.vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    QVERIFY(b.vault->isWrittenElsewhere());
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    QCOMPARE(b.vault->writerHost(), QString::fromUtf8(host));
+    const QByteArray index = readTestFile(dir + "/index.dat");
+    b.vault->addFolder("Refused");
+    QCOMPARE(b.vault->save(), int(VYNException::WriteProtected));
+    QCOMPARE(readTestFile(dir + "/index.dat"), index);
+    b.vault->removeItem("Refused");
+    QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 2000);
+    QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::HeldElsewhere));
+
+    a->vault->addFolder("FromA");
+    QCOMPARE(a->vault->save(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(b.vault->findItem("/FromA"), 5000);
+    // Longer than a token counts as renewed: the first program still holds it.
+    QTest::qWait(3500);
+    QCOMPARE(b.vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    QCOMPARE(a->vault->writeAccess(), int(VaultWriteLock::Unsupported));
+    a.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(b.vault->writeAccess(), int(VaultWriteLock::Unsupported), 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    b.vault->addFolder("FromB");
+    QCOMPARE(b.vault->save(), 0);
+    b.drop();
+    QCOMPARE(savedPaths(dir, key), QStringList({ "/FromA", "/FromB", "/a.txt" }));
+}
+
+void TestVaultWriter::twoHoldersFindEachOther_data()
+{
+    QTest::addColumn<bool>("flock"); // else a drive without locks, whose token both took at once
+    QTest::newRow("a lock that does not reach the other machine") << true;
+    QTest::newRow("a drive without locks, the token taken by both at once") << false;
+}
+
+// Two programs that each hold the lock as far as they can tell: each reads its token back at
+// each heartbeat, finds the other's, and neither writes any more; both users are told.
+void TestVaultWriter::twoHoldersFindEachOther()
+{
+    QFETCH(bool, flock);
+    const QString dir = tmp.path() + "/twoholders-" + QString::number(flock);
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-twoholders"));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    VaultSetup a(dir, key);
+    VaultSetup b(dir, key);
+    QList<VYNVault *> holders;
+    if (flock) {
+        QVERIFY(a.open(key) && a.vault->load() == 0);
+        QVERIFY(a.vault->holdsWriteLock());
+        // What a program on another machine writes once its own lock there is had.
+        QVERIFY(QFile::resize(lock, 0));
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(holderContent("elsewhere", "0123", QDateTime::currentDateTime())) > 0);
+        file.close();
+        holders = { a.vault };
+    } else {
+        VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+        VaultWriteLock::setSameMomentTokensForTests(true);
+        QVERIFY(a.open(key) && a.vault->load() == 0);
+        QVERIFY(b.open(key) && b.vault->load() == 0);
+        VaultWriteLock::setSameMomentTokensForTests(false);
+        holders = { a.vault, b.vault };
+    }
+    QList<std::shared_ptr<QSignalSpy>> told;
+    for (VYNVault *vault : holders)
+        told << std::make_shared<QSignalSpy>(vault, &VYNVault::writeAccessChanged);
+    const QByteArray index = readTestFile(dir + "/index.dat");
+    for (int i = 0; i < holders.size(); ++i) {
+        QTRY_COMPARE_WITH_TIMEOUT(holders.at(i)->writeAccess(), int(VaultWriteLock::TwoHolders), 2000);
+        QVERIFY(holders.at(i)->isWrittenElsewhere());
+        // Told once (after the drive without locks, where it is one).
+        const auto timesTold = [&] {
+            int times = 0;
+            for (const QList<QVariant> &signal : qAsConst(*told.at(i)))
+                times += signal.at(1).toInt() == VaultWriteLock::TwoHolders;
+            return times;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(timesTold(), 1, 2000);
+        holders.at(i)->addFolder("Refused");
+        QCOMPARE(holders.at(i)->save(), int(VYNException::WriteProtected));
+    }
+    QTest::qWait(200);
+    for (int i = 0; i < holders.size(); ++i)
+        QCOMPARE(told.at(i)->last().at(1).toInt(), int(VaultWriteLock::TwoHolders));
+    QCOMPARE(readTestFile(dir + "/index.dat"), index);
+    if (flock) {
+        // The other program finds a token not its own at its next look, and the box names it.
+        QVERIFY(!readTestFile(lock).contains("\n0123\n"));
+        QCOMPARE(a.vault->writerHost(), QString("elsewhere"));
+    }
+}
+
+void TestVaultWriter::storedDataIsFreedOnceTheTokenIsFoundItsOwn_data()
+{
+    QTest::addColumn<bool>("sameMoment"); // another program took the token in the same moment
+    QTest::newRow("the token found its own") << false;
+    QTest::newRow("the token taken by both in the same moment") << true;
+}
+
+// On a drive without locks a first write through the mount copies stored data another program
+// may name; the copy's source is freed by a save only once heartbeats found the token this
+// program's own, else it stays for the look for leftovers.
+void TestVaultWriter::storedDataIsFreedOnceTheTokenIsFoundItsOwn()
+{
+    QFETCH(bool, sameMoment);
+    const QString dir = tmp.path() + "/tokenfree-" + QString::number(sameMoment);
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-tokenfree"));
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    VaultWriteLock::setSameMomentTokensForTests(sameMoment);
+    VaultSetup setup(dir, key);
+    QVERIFY(setup.open(key) && setup.vault->load() == 0);
+    QCOMPARE(setup.vault->writeAccess(), int(VaultWriteLock::Unsupported));
+    auto *file = qobject_cast<VYNFile *>(setup.vault->findItem("/a.txt"));
+    QVERIFY(file);
+    const QString before = file->getFullPhysicalFileName();
+    QVERIFY(QFileInfo::exists(before));
+    {
+        FuseOperations mount(setup.vault);
+        quint64 handle = 0;
+        QCOMPARE(mount.open("/a.txt", O_RDWR, handle), 0);
+        QCOMPARE(mount.write("/a.txt", "+", 1, 5, handle), 1);
+        QCOMPARE(mount.release("/a.txt", handle), 0);
+    }
+    QVERIFY(file->getFullPhysicalFileName() != before);
+    QTest::qWait(200); // heartbeats
+    QCOMPARE(setup.vault->save(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(QFileInfo::exists(before), sameMoment);
+    setup.drop();
+    QCOMPARE(savedContent(dir, key, "/a.txt", tmp.path() + "/out/tokenfree"), QByteArray("a.txt+"));
+}
+
+void TestVaultWriter::everyAcknowledgedLineOutlivesALostLock_data()
+{
+    QTest::addColumn<QString>("done");
+    QTest::newRow("the lock file removed, another program loads") << "removed";
+    QTest::newRow("the folder renamed aside and a copy put at its name while the other reads") << "swapped";
+}
+
+// Two programs with real mounts. Removed: A appends with fsync, its lock file is removed, B loads
+// and both append. Swapped: B reads while A appends; the folder is renamed aside and a copy put at
+// its name; A ends and starts again on the copy, as a restore's swap has it, and both append.
+// After both end, a fresh load holds every line that was acknowledged, and A, whose lock was
+// lost while it wrote, told its user.
+void TestVaultWriter::everyAcknowledgedLineOutlivesALostLock()
+{
+    QFETCH(QString, done);
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/lost-" + done;
+    QVERIFY(makeSavedVault(dir, key, { "log.txt" }, tmp.path() + "/sources-lost", QByteArray("base\n")));
+    const QString homes = tmp.path() + "/lost-home-" + done;
+    QList<QByteArray> acknowledged;
+    int refused = 0;
+    const auto append = [&](const Program &program, const QByteArray &line) {
+        const int error = writeWhole(program.at("/log.txt"), line, O_APPEND);
+        if (error == 0)
+            acknowledged << line;
+        else
+            ++refused;
+        QTest::qWait(30);
+    };
+    std::optional<Program> a(std::in_place);
+    std::optional<Program> b(std::in_place);
+    QVERIFY(a->start(dir, homes + "/a", key));
+    for (int n = 0; n < 5; ++n)
+        append(*a, "a before " + QByteArray::number(n) + "\n");
+    QByteArray toldByA;
+    if (done == "removed") {
+        QVERIFY(QFile::remove(dir + "/" + VaultWriteLock::fileName()));
+        QVERIFY(b->start(dir, homes + "/b", key));
+        for (int n = 0; n < 10; ++n) {
+            append(*a, "a " + QByteArray::number(n) + "\n");
+            append(*b, "b " + QByteArray::number(n) + "\n");
+        }
+    } else {
+        QVERIFY(b->start(dir, homes + "/b", key));
+        QTest::qWait(600); // the appends saved
+        QCOMPARE(QProcess::execute("cp", { "-a", dir, dir + ".copy" }), 0);
+        QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(dir + ".aside").constData()), 0);
+        QCOMPARE(::rename(QFile::encodeName(dir + ".copy").constData(), QFile::encodeName(dir).constData()), 0);
+        QTest::qWait(800); // heartbeats of both
+        QVERIFY(a->quit());
+        toldByA = a->served.helper.readAllStandardOutput();
+        a.emplace();
+        QVERIFY(a->start(dir, homes + "/a2", key));
+        for (int n = 0; n < 10; ++n) {
+            append(*a, "a again " + QByteArray::number(n) + "\n");
+            append(*b, "b " + QByteArray::number(n) + "\n");
+        }
+    }
+    QVERIFY(a->quit());
+    QVERIFY(b->quit());
+    if (done == "removed")
+        toldByA = a->served.helper.readAllStandardOutput();
+    QStringList held;
+    for (const QString &path : savedPaths(dir, key))
+        held << QString::fromLatin1(savedContent(dir, key, path, tmp.path() + "/out/lost-" + done + path));
+    for (const QByteArray &line : qAsConst(acknowledged)) {
+        bool found = false;
+        for (const QString &content : qAsConst(held))
+            found = found || content.contains(QString::fromLatin1(line));
+        QVERIFY2(found, line.constData());
+    }
+    QVERIFY2(toldByA.contains("access " + QByteArray::number(VaultWriteLock::Lost) + "\n"), toldByA.right(2000));
+    QVERIFY(refused > 0); // one of them was a reader at any time
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultWriter)

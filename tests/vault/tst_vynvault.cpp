@@ -1,6 +1,7 @@
 #include "fakeclock.h"
 #include "fileutils.h"
 #include "opengate.h"
+#include "runmark.h"
 #include "storedformat.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -389,10 +390,11 @@ void TestVYNVault::addVaultMakesTakenNamesUnique()
 
 void TestVYNVault::failedOpenKeepsTheSaveFlag()
 {
-    // The vault folder lies below a regular file: nothing can be created there.
-    writeTestFile(tmp.path() + "/plain", "x");
-    VaultSetup setup(tmp.path() + "/plain/vault", key);
+    // A folder stands at the name of the index's temporary file: it cannot be opened there. (A
+    // vault folder below a regular file takes no lock file, so its vault is never written.)
+    VaultSetup setup(tmp.path() + "/blockedindex", key);
     VYNVault *vault = setup.create();
+    QVERIFY(QDir().mkpath(RunMark::tempName(setup.dir + "/index.dat")));
     vault->setSaveNeeded();
     LogCapture log;
     QVERIFY(vault->save() != 0);
