@@ -554,6 +554,8 @@ bool VYNFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
         return false;
     }
     try {
+        if (VYNVault *to = vaultOf(target))
+            to->refuseIfWrittenElsewhere();
         copyInto(item, target);
     } catch (const VYNException &e) {
         LOG_ERROR << "Exception " << QString::fromUtf8(e.what());
@@ -590,6 +592,10 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
     VYNVault *to = vaultOf(target);
     if (!from || !to)
         return false;
+    if (from->isWrittenElsewhere() || to->isWrittenElsewhere()) {
+        LOG_WARNING << "not moved, another program writes the vault:" << sourcePath;
+        return false;
+    }
     const bool crossing = from->getVaultDir() != to->getVaultDir();
     Carry carry;
     if (crossing) {
@@ -626,8 +632,9 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         container->setSaveNeeded();
     for (const QString &index : qAsConst(carry.oldIndexes))
         from->removeIndexWatcher(index);
+    // The source lets go of the item only once the target's saved index holds it.
     const int savedTarget = to->save();
-    const int savedSource = from->save();
+    const int savedSource = savedTarget == VYNException::NoError ? from->save() : int(VYNException::WriteFailed);
     if (savedTarget != VYNException::NoError || savedSource != VYNException::NoError) {
         LOG_ERROR << "moved" << sourcePath << "but an index was not written (" << savedTarget << savedSource
                   << "); the old stored files stay";

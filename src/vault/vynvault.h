@@ -143,6 +143,10 @@ public:
     // Another program writes the vault (or its lock file is not the program's): nothing of it is
     // written here, and every change is refused.
     bool isWrittenElsewhere() const;
+    // The one question every path asks before it writes anything of the vault (stored data,
+    // indexes, revisions, the version file): throws WriteProtected while another program writes
+    // it, so that a refusal leaves the disk as it was.
+    void refuseIfWrittenElsewhere() const;
     // No other program writes the vault while this one has it loaded.
     bool holdsWriteLock() const { return writeState.load() == VaultWriteLock::Held; }
     // Who holds the lock, for the user: host and time where its file names them.

@@ -1,6 +1,7 @@
 #include "vynvault.h"
 
 #include "fileutils.h"
+#include "vynexception.h"
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
@@ -13,6 +14,14 @@ bool VYNVault::isWrittenElsewhere() const
 {
     const int state = writeState.load();
     return state == VaultWriteLock::HeldElsewhere || state == VaultWriteLock::Refused;
+}
+
+void VYNVault::refuseIfWrittenElsewhere() const
+{
+    if (!isWrittenElsewhere())
+        return;
+    LOG_INFO << "a change of the vault" << name << "refused: another program writes it";
+    throw VYNException(VYNException::WriteProtected);
 }
 
 void VYNVault::takeWriteLock()
