@@ -241,6 +241,9 @@ bool OpenedCopies::keepBeside(const QString &path, Copy &copy, VYNFile *file)
         kept = folder->addFile(beside);
         kept->setModified(QFileInfo(path).lastModified());
         kept->encrypt(path);
+        // Its own until the journal holds its record: then the copy may count as written back.
+        if (!VYNFile::commitReplacement(vault))
+            throw VYNException(VYNException::WriteFailed);
     } catch (const VYNException &e) {
         if (kept)
             folder->removeItem(kept);
