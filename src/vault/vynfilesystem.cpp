@@ -610,11 +610,13 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         }
     }
 
+    bool replaced = false;
     try {
         VYNItemPairLocker lockers(oldParent, target, true);
         // Refused before the item leaves its folder.
         target->refuseIfDamaged_imp();
-        if (target->findChild(item->getName()))
+        replaced = target->findChild(item->getName());
+        if (replaced)
             target->removeItem_imp(item->getName());
         oldParent->removeChildItem_imp(item);
         target->addItem_imp(item);
@@ -630,10 +632,22 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
     // both vaults no longer need them.
     for (VYNItemContainer *container : qAsConst(carry.containers))
         container->setSaveNeeded();
+    // The source lets go of the item only once the target's saved index holds it; until then
+    // it goes back where it was (what it replaced is gone from the target, so then it stays).
+    const int savedTarget = to->save();
+    if (savedTarget != VYNException::NoError && !replaced) {
+        {
+            VYNItemPairLocker lockers(oldParent, target, true);
+            target->removeChildItem_imp(item);
+            oldParent->addItem_imp(item);
+        }
+        for (VYNItemContainer *container : qAsConst(carry.containers))
+            container->setSaveNeeded();
+        LOG_ERROR << "not moved: the target vault could not save (" << savedTarget << ")" << sourcePath;
+        return false;
+    }
     for (const QString &index : qAsConst(carry.oldIndexes))
         from->removeIndexWatcher(index);
-    // The source lets go of the item only once the target's saved index holds it.
-    const int savedTarget = to->save();
     const int savedSource = savedTarget == VYNException::NoError ? from->save() : int(VYNException::WriteFailed);
     if (savedTarget != VYNException::NoError || savedSource != VYNException::NoError) {
         LOG_ERROR << "moved" << sourcePath << "but an index was not written (" << savedTarget << savedSource
