@@ -2439,6 +2439,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>تغيّر الملف %1 في خزنته منذ فتحه، لذلك لم يحلّ تعديلك محل تلك النسخة: يُحفظ بجانبها باسم %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>تغيّر الملف %1 في خزنته منذ فتحه، وتعذر حفظ تعديلك بجانبه (%2). يبقى تعديلك في هذه النسخة.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>لم يعد الملف %1 في خزنة مفتوحة؛ لم يُحفظ التغيير.</translation>
     </message>

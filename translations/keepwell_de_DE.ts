@@ -2423,6 +2423,14 @@ Schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es erneut.
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>Die Datei %1 wurde seit dem Öffnen in ihrem Tresor geändert, daher hat Ihre Bearbeitung diese Fassung nicht ersetzt: Sie wird daneben als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>Die Datei %1 wurde seit dem Öffnen in ihrem Tresor geändert, und Ihre Bearbeitung konnte nicht daneben aufbewahrt werden (%2). Ihre Bearbeitung bleibt in dieser Kopie.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>Die Datei %1 liegt nicht mehr in einem geöffneten Tresor; die Änderung wurde nicht gespeichert.</translation>
     </message>

@@ -2423,6 +2423,14 @@ Cierre la aplicación que lo bloquea e inténtelo de nuevo.</translation>
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>El archivo %1 se cambió en su caja fuerte desde que lo abrió, por lo que su edición no sustituyó esa versión: se conserva junto a ella como %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>El archivo %1 se cambió en su caja fuerte desde que lo abrió, y su edición no se pudo conservar junto a él (%2). Su edición sigue en esta copia.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>El archivo %1 ya no está en una caja fuerte abierta; el cambio no se ha guardado.</translation>
     </message>

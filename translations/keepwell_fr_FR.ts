@@ -2423,6 +2423,14 @@ Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>Le fichier %1 a été modifié dans son coffre depuis que vous l&apos;avez ouvert ; votre modification n&apos;a donc pas remplacé cette version : elle est conservée à côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>Le fichier %1 a été modifié dans son coffre depuis que vous l&apos;avez ouvert, et votre modification n&apos;a pas pu être conservée à côté (%2). Votre modification reste dans cette copie.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>Le fichier %1 ne se trouve plus dans un coffre ouvert ; la modification n&apos;a pas été enregistrée.</translation>
     </message>

@@ -2423,6 +2423,14 @@ Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>Il file %1 è stato modificato nella sua cassaforte da quando lo ha aperto, quindi la sua modifica non ha sostituito quella versione: è conservata accanto come %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>Il file %1 è stato modificato nella sua cassaforte da quando lo ha aperto, e la sua modifica non ha potuto essere conservata accanto (%2). La modifica resta in questa copia.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>Il file %1 non è più in una cassaforte aperta; la modifica non è stata salvata.</translation>
     </message>

@@ -2419,6 +2419,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>ファイル %1 は開いた後に金庫内で変更されました。そのため、あなたの編集はその版を置き換えず、%2 としてその横に保管されています。</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>ファイル %1 は開いた後に金庫内で変更されましたが、あなたの編集をその横に保管できませんでした（%2）。編集内容はこのコピーに残ります。</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>ファイル %1 は開いている金庫の中にもうありません。変更は保存されませんでした。</translation>
     </message>

@@ -2419,6 +2419,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>파일 %1이(가) 연 이후 금고에서 변경되었습니다. 그래서 편집 내용이 그 버전을 바꾸지 않고 그 옆에 %2(으)로 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>파일 %1이(가) 연 이후 금고에서 변경되었고, 편집 내용을 그 옆에 보관할 수 없었습니다(%2). 편집 내용은 이 사본에 남아 있습니다.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>파일 %1이(가) 더 이상 열린 금고에 없습니다. 변경 내용은 저장되지 않았습니다.</translation>
     </message>

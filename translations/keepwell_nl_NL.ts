@@ -2423,6 +2423,14 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>Het bestand %1 is in zijn kluis gewijzigd sinds u het opende, dus uw bewerking heeft die versie niet vervangen: ze wordt ernaast bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>Het bestand %1 is in zijn kluis gewijzigd sinds u het opende, en uw bewerking kon er niet naast worden bewaard (%2). Uw bewerking blijft in deze kopie.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>Het bestand %1 staat niet meer in een geopende kluis; de wijziging is niet opgeslagen.</translation>
     </message>

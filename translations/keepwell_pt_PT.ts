@@ -2423,6 +2423,14 @@ Feche a aplicação que o está a bloquear e tente novamente.</translation>
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>O ficheiro %1 foi alterado no seu cofre desde que o abriu, por isso a sua edição não substituiu essa versão: é mantida ao lado como %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>O ficheiro %1 foi alterado no seu cofre desde que o abriu, e não foi possível manter a sua edição ao lado (%2). A sua edição fica nesta cópia.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>O ficheiro %1 já não está num cofre aberto; a alteração não foi guardada.</translation>
     </message>

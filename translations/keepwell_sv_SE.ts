@@ -2423,6 +2423,14 @@ Stäng programmet som låser filen och försök igen.</translation>
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>Filen %1 har ändrats i sitt valv sedan du öppnade den, så din redigering ersatte inte den versionen: den behålls bredvid som %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>Filen %1 har ändrats i sitt valv sedan du öppnade den, och din redigering kunde inte behållas bredvid den (%2). Din redigering finns kvar i den här kopian.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>Filen %1 finns inte längre i ett öppet valv; ändringen sparades inte.</translation>
     </message>

@@ -2423,6 +2423,14 @@ Dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>%1 faýly siz ony açandan bäri öz kasasynda üýtgedildi, şonuň üçin siziň düzedişiňiz ol wersiýanyň ornuny tutmady: ol onuň ýanynda %2 ady bilen saklanýar.</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>%1 faýly siz ony açandan bäri öz kasasynda üýtgedildi we siziň düzedişiňizi onuň ýanynda saklap bolmady (%2). Düzedişiňiz bu nusgada galýar.</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>%1 dosyası artık açık bir kasada değil; değişiklik kaydedilmedi.</translation>
     </message>

@@ -2419,6 +2419,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>文件 %1 在您打开后已在其保险库中被更改，因此您的编辑没有替换该版本：它以 %2 保存在旁边。</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>文件 %1 在您打开后已在其保险库中被更改，且您的编辑无法保存在其旁边（%2）。您的编辑保留在此副本中。</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>文件 %1 已不在打开的保险库中；更改未保存。</translation>
     </message>

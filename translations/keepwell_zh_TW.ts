@@ -2419,6 +2419,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>VYNFileWatcher</name>
     <message>
+        <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
+        <translation>檔案 %1 在您開啟後已在其保險庫中被變更，因此您的編輯沒有取代該版本：它以 %2 保存在旁邊。</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
+        <translation>檔案 %1 在您開啟後已在其保險庫中被變更，且您的編輯無法保存在其旁邊（%2）。您的編輯保留在此副本中。</translation>
+    </message>
+    <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
         <translation>檔案 %1 已不在開啟的保險庫中；變更未儲存。</translation>
     </message>

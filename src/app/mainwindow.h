@@ -93,6 +93,9 @@ public:
 
     void setLoggedInActionsVisible(bool visible);
     bool isLoginPageShown() const override;
+    // Tells in a box that the vault of item is written by another copy of the program or lies on
+    // a drive that cannot be written; true when it did, and the command then changes nothing.
+    bool refuseReadOnlyVault(VYNItem *item) override;
     // Work a lock must not cut (a restore's copy, a backup run): the countdown stops while it
     // runs, and a lock asked for meanwhile waits for its end, then comes.
     void holdLock();
@@ -256,12 +259,12 @@ private:
     QString promptItemName(const QString &label, const QString &text);
     // Tells a name over Linux's 255 bytes in a box; true when it did.
     bool refuseTooLongName(const QString &name);
-    // Tells in a box that the vault of item lies on a drive that cannot be written; true when it
-    // did, and the command then changes nothing.
-    bool refuseReadOnlyVault(VYNItem *item);
     // Another copy of the program writes the vault: the box that says so, and true; false
     // when this program may change it.
     bool refuseWrittenElsewhere(VYNVault *vault);
+    // refuseReadOnlyVault for a copy or move into target of the moved items (none for a copy).
+    bool refuseTransfer(VYNItem *target, const QList<VYNItem *> &moved);
+    static QList<VYNItem *> itemsAt(const QStringList &paths);
     // Work that would write a vault another copy of the program changes: skipped, and told
     // (%1 the vault's name) in the status line.
     bool skipWrittenElsewhere(VYNVault *vault, const QString &told);

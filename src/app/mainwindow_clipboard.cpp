@@ -20,10 +20,6 @@
 #include <QMimeData>
 #include <QProgressDialog>
 
-namespace {
-
-}
-
 // One copy, move or Move to Folder run: the progress dialog, the replace question with its
 // yes-to-all, and the entries that failed. The lock cancels it: the vaults are unloaded then and
 // their items freed, so after every pass of events nothing from before it is used unchecked.
@@ -194,6 +190,8 @@ void MainWindow::on_actionPasteItem_triggered()
     const bool copy = data->hasFormat(ItemClipboard::copyMimeType());
     const QStringList paths
         = ItemClipboard::decodePaths(data->data(copy ? ItemClipboard::copyMimeType() : ItemClipboard::cutMimeType()));
+    if (refuseTransfer(target, copy ? QList<VYNItem *>() : itemsAt(paths)))
+        return;
     setCursor(Qt::WaitCursor);
     try {
         pasteEntries(paths, target, copy);
@@ -253,9 +251,33 @@ void MainWindow::pasteEntries(const QStringList &paths, VYNItemContainer *target
     transfer.end(paths.size());
 }
 
+QList<VYNItem *> MainWindow::itemsAt(const QStringList &paths)
+{
+    QList<VYNItem *> items;
+    for (const QString &path : paths) {
+        if (VYNItem *item = path.isEmpty() ? nullptr : VYNFileSystem::instance()->getItemByPath(path))
+            items.append(item);
+    }
+    return items;
+}
+
+bool MainWindow::refuseTransfer(VYNItem *target, const QList<VYNItem *> &moved)
+{
+    // Asked before anything is written: a move is refused whole when either side may not change.
+    if (refuseReadOnlyVault(target))
+        return true;
+    for (VYNItem *item : moved) {
+        if (refuseReadOnlyVault(item))
+            return true;
+    }
+    return false;
+}
+
 void MainWindow::on_actionMoveItem_triggered()
 {
     AutoLockPause pause(*this);
+    if (refuseTransfer(selectedItem(), selectedItems()))
+        return;
     VYNBrowseFolderDialog dialog(this);
     dialog.setWindowTitle(title());
     DialogHostRun::tieToAutoLock(*this, &dialog);
@@ -274,7 +296,7 @@ void MainWindow::on_actionMoveItem_triggered()
     VYNFileSystem *root = VYNFileSystem::instance();
     const QString targetPath = dialog.selectedPath();
     auto *target = qobject_cast<VYNItemContainer *>(root->getItemByPath(targetPath));
-    if (!target)
+    if (!target || refuseTransfer(target, selectedItems()))
         return;
 
     QList<QPointer<VYNItem>> items;

@@ -352,10 +352,12 @@ bool MainWindow::addExistingVault(const QString &folder)
         }
         vault->setName(name);
         root->addVaultItem(vault);
-        if (vault->saveVaultVersion())
+        // Another copy of the program writes it: listed and read here, nothing of its folder written.
+        const bool readOnly = vault->isWrittenElsewhere();
+        if (!readOnly && vault->saveVaultVersion())
             LOG_ERROR << "unable to write the version file of" << name;
         connectVault(vault);
-        const int saved = vault->isLoaded() ? vault->save() : int(VYNException::NoError);
+        const int saved = vault->isLoaded() && !readOnly ? vault->save() : int(VYNException::NoError);
         if (saved > 0) {
             const QString reason = vault->lastSaveFailure().reason;
             dropNewVault(vault);
@@ -371,6 +373,7 @@ bool MainWindow::addExistingVault(const QString &folder)
     }
     // Shared under a password of its own: the logon leaves its key chain as it is.
     VaultServices::setOwnPassword(id, ownPassword);
+    refuseWrittenElsewhere(vault);
     return true;
 }
 

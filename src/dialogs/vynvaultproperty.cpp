@@ -315,6 +315,11 @@ void VynVaultProperty::on_btnRepair_clicked()
     // Events run during a repair: a second click must not start another.
     if (repairRunning || !aVault)
         return;
+    // A repair writes the vault's indexes, version file and key chain.
+    if (aVault->isWrittenElsewhere()) {
+        warn(DialogCommon::writtenElsewhereText(aVault));
+        return;
+    }
     repairRunning = true;
     repairCancelled = false;
     setButtonsEnabled(false);

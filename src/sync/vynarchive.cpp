@@ -591,6 +591,11 @@ int VYNArchive::archiveVault(VYNVault *vault, const QString &backupRoot, bool co
     if (!vaultDir.endsWith(QLatin1Char('/')))
         vaultDir += QLatin1Char('/');
     const bool current = vault->getFormatVersion() >= 3;
+    // The revisions of the current format live in the vault folder.
+    if (current && vault->isWrittenElsewhere()) {
+        LOG_INFO << "no archive pass over" << vault->getName() << "- another program writes it";
+        return WrittenElsewhere;
+    }
 
     QString archiveRoot = vaultDir;
     ArchiveListing archived;

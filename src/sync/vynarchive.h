@@ -39,6 +39,7 @@ public:
         ArchiveNotListed = 3,
         VaultNotListed = 4,
         PassRunning = 5, // another pass over this vault has not ended yet
+        WrittenElsewhere = 6, // another program writes the vault: its folder is left as it is
     };
 
     VYNArchive();

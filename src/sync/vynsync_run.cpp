@@ -349,6 +349,8 @@ int VYNSync::runPeers(VYNVault *vault, quint64 generation, RunReport &report)
         reportFailure(vault, tr("Sync failed: the vault %1 is not loaded").arg(vault->getName()));
         return 1;
     }
+    // Nothing of either side is touched: the run's record lives in the vault.
+    vault->refuseIfWrittenElsewhere();
     VYNSyncPeerList peers;
     if (readSyncList(peers, vault) != 0) {
         LOG_ERROR << "readSyncList failed";

@@ -49,6 +49,23 @@ bool OpenedCopies::Signature::operator==(const Signature &other) const
         && modifiedNs == other.modifiedNs;
 }
 
+void OpenedCopies::handOver(const QString &path, Copy &copy, VYNItem *item)
+{
+    copy.item = item;
+    auto *file = qobject_cast<VYNFile *>(item);
+    copy.baseId = file ? file->getUuid() : QUuid();
+    copy.base = storedSignatureOf(item);
+    copy.stored = signatureOf(path);
+    copy.storedDigest = digestOf(path);
+    copy.seen = copy.stored;
+}
+
+OpenedCopies::Signature OpenedCopies::storedSignatureOf(VYNItem *item)
+{
+    auto *file = qobject_cast<VYNFile *>(item);
+    return file ? signatureOf(file->getFullPhysicalFileName()) : Signature();
+}
+
 OpenedCopies::Signature OpenedCopies::signatureOf(const QString &path)
 {
     OpenedCopies::Signature signature;
@@ -115,10 +132,7 @@ void OpenedCopies::addFile(const QString &path, VYNItem *item)
         return;
     }
     Copy copy;
-    copy.item = item;
-    copy.stored = signatureOf(path);
-    copy.storedDigest = digestOf(path);
-    copy.seen = copy.stored;
+    handOver(path, copy, item);
     watchList.insert(path, copy);
     // A copy kept there before is this one now: listed once, as it is.
     keptInPlace.remove(path);

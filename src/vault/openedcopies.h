@@ -157,9 +157,25 @@ private:
         // Deleted by its editor and not written again yet: its folder is watched for the name.
         bool away = false;
         bool waitTold = false; // the user knows its change waits for a busy folder
+        // The vault's stored file the copy came from (its id and state): when opened, then when
+        // last written back.
+        QUuid baseId;
+        Signature base;
     };
 
     static Signature signatureOf(const QString &path);
+    // The file of a loaded vault at the place the copy at path was made for; null when none is.
+    VYNFile *fileNamedBy(const QString &path) const;
+    // The copy at path as the one of item, its content in it as it stands.
+    static void handOver(const QString &path, Copy &copy, VYNItem *item);
+    // Of the stored file of item (not there: one that does not exist).
+    static Signature storedSignatureOf(VYNItem *item);
+    // The stored file of the copy's item is not the one the copy came from: changed meanwhile by
+    // another program or another way in.
+    static bool changedSinceOpened(VYNFile *file, const Copy &copy);
+    // The copy goes beside file under a conflict name, and the copy follows that new item; false,
+    // told, when it could not be written there.
+    bool keepBeside(const QString &path, Copy &copy, VYNFile *file);
     // Of the copy's content; empty when it cannot be read or is too large to be read at once.
     static QByteArray digestOf(const QString &path);
     // The copy is there and not as it was last written back: its size or time, or else its content.

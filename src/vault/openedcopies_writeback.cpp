@@ -51,7 +51,31 @@ VYNFile *fileAt(VYNVault *vault, const QStringList &names, bool &unreadable)
     return nullptr;
 }
 
+VYNVault *vaultById(const QUuid &id)
+{
+    VYNFileSystem *fileSystem = VYNFileSystem::instance();
+    for (int i = 0; i < fileSystem->childCount(); ++i) {
+        VYNVault *child = fileSystem->childAt(i)->asVault();
+        if (child && child->getUuid() == id)
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+VYNFile *OpenedCopies::fileNamedBy(const QString &path) const
+{
+    // <temp root>/<vault id>/<vault name>/<path in the vault>
+    if (!path.startsWith(tempFolder + QLatin1Char('/')))
+        return nullptr;
+    const QStringList parts = path.mid(tempFolder.size() + 1).split(QLatin1Char('/'));
+    VYNVault *vault = parts.size() < 3 ? nullptr : vaultById(QUuid(parts.first()));
+    if (!vault || !vault->isLoaded())
+        return nullptr;
+    bool unreadable = false;
+    return fileAt(vault, parts.mid(2), unreadable);
+}
 
 void OpenedCopies::keepChangedElsewhere(const QString &path)
 {
@@ -92,6 +116,10 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChange
     // Gone, detached or in an unloaded vault: writing it back would touch a dead item or save
     // an emptied vault, so the change is reported and the copy stays listed for clear().
     VYNFile *file = writableFile(copy);
+    // Its item made anew by a reload of its folder (another program saved it): the file at the
+    // copy's place is the one it was opened from, or one changed since.
+    if (!file && !copy.item && (file = fileNamedBy(path)))
+        copy.item = file;
     if (!file) {
         LOG_ERROR << "the vault file of this copy is gone" << path;
         fsWatcher->removePath(path);
@@ -127,10 +155,17 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChange
 
     const QDateTime modified = QFileInfo(path).lastModified();
     const QDateTime inTheVault = file->getModified();
-    LOG_DEBUG << "setting mod time" << modified.toString();
-    file->setModified(modified);
     QString reason;
     try {
+        // Changed in the vault since the copy was opened (by the program that wrote it
+        // meanwhile): neither version is lost, the copy goes beside it.
+        if (changedSinceOpened(file, copy)) {
+            keepBeside(path, copy, file);
+            renewWatch(path);
+            return;
+        }
+        LOG_DEBUG << "setting mod time" << modified.toString();
+        file->setModified(modified);
         // In the vault for good once it returns: the record is in the journal or a saved index.
         file->encrypt(path, &reason);
     } catch (const VYNException &e) {
@@ -149,6 +184,8 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChange
         renewWatch(path);
         return;
     }
+    copy.baseId = file->getUuid();
+    copy.base = storedSignatureOf(file);
     const QByteArray digest = digestOf(path);
     const Signature after = signatureOf(path);
     if (after == before) {
@@ -175,6 +212,57 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChange
         report(QString::fromUtf8(e.what()));
     }
     renewWatch(path);
+}
+
+bool OpenedCopies::changedSinceOpened(VYNFile *file, const Copy &copy)
+{
+    if (!copy.base.exists)
+        return false;
+    // Moved to stored data of its own here (a merge's copy, a drive without locks): its own line.
+    if (file->getUuid() != copy.baseId)
+        return file->copiedFrom() != copy.baseId;
+    return storedSignatureOf(file) != copy.base;
+}
+
+bool OpenedCopies::keepBeside(const QString &path, Copy &copy, VYNFile *file)
+{
+    VYNItemContainer *folder = file->getParent();
+    VYNVault *vault = nullptr;
+    if (!folder || file->getVault(vault) != VYNItem::VaultFound || !vault)
+        return false;
+    const QString name = file->getName();
+    const QDateTime now = QDateTime::currentDateTime();
+    QString beside = FileUtils::conflictCopyName(name, now);
+    for (int n = 2; folder->contains(beside); ++n)
+        beside = FileUtils::conflictCopyName(name, now, n);
+    LOG_WARNING << "the vault file of this copy changed since it was opened; the copy goes beside it as" << beside;
+    VYNFile *kept = nullptr;
+    try {
+        kept = folder->addFile(beside);
+        kept->setModified(QFileInfo(path).lastModified());
+        kept->encrypt(path);
+        // Its own until the journal holds its record: then the copy may count as written back.
+        if (!VYNFile::commitReplacement(vault))
+            throw VYNException(VYNException::WriteFailed);
+    } catch (const VYNException &e) {
+        if (kept)
+            folder->removeItem(kept);
+        LOG_ERROR << "a copy could not be kept beside its file" << path << e.what();
+        report(tr("The file %1 was changed in its vault since you opened it, and your edit could not be kept beside "
+                  "it (%2). Your edit stays in this copy.")
+                   .arg(path, QString::fromUtf8(e.what())));
+        return false;
+    }
+    // From now on the copy is the new file's: a further edit goes there too.
+    handOver(path, copy, kept);
+    writeLedger();
+    const int saved = vault->save();
+    if (saved != VYNException::NoError)
+        report(tr("The vault %1 could not be saved (error %2).").arg(vault->getName()).arg(saved));
+    report(tr("The file %1 was changed in its vault since you opened it, so your edit did not replace that "
+              "version: it is kept beside it as %2.")
+               .arg(file->getPath(), beside));
+    return true;
 }
 
 OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
@@ -219,12 +307,7 @@ bool OpenedCopies::recoverCopy(const QString &path, const QUuid &vaultId, const 
         return false;
     };
     VYNFileSystem *fileSystem = VYNFileSystem::instance();
-    VYNVault *vault = nullptr;
-    for (int i = 0; i < fileSystem->childCount() && !vault; ++i) {
-        VYNVault *child = fileSystem->childAt(i)->asVault();
-        if (child && child->getUuid() == vaultId)
-            vault = child;
-    }
+    VYNVault *vault = vaultById(vaultId);
     const bool listed = std::any_of(fileSystem->vaultList.cbegin(), fileSystem->vaultList.cend(),
         [&vaultId](const VYNFileSystemEntry &entry) { return entry.id == vaultId; });
     if (!vault && !listed) {

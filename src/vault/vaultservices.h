@@ -41,6 +41,9 @@ public:
     virtual bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written = nullptr)
         = 0;
     virtual bool isLoginPageShown() const = 0;
+    // A change of the item's vault that this program may not write (another copy writes it, its
+    // drive is read-only): the box that says so, and true; false when it may.
+    virtual bool refuseReadOnlyVault(VYNItem *item) = 0;
     // The window that titles, activates and raises for a drop.
     virtual QWidget *hostWidget() = 0;
     // The object whose appLocked() signal tells of the lock (the window itself; may be null).

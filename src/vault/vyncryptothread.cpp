@@ -178,6 +178,8 @@ void VYNCryptoThread::encryptIntoVault()
         result = VYNException::VaultNotFound;
         return;
     }
+    // Before anything is staged, claimed or added: a refusal leaves the vault as it was.
+    vault->refuseIfWrittenElsewhere();
     setKey(vault->getKey(), vault->getCipherId());
     quint64 freeBytes = 0;
     if (!freeDisk || freeDisk(vault->getVaultDir_imp(), freeBytes) == Utils::DiskUnknown) {

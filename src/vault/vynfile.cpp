@@ -386,6 +386,7 @@ bool VYNFile::encryptHeld(const QString &sourcePath, QString *reason)
     VYNVault *vault = vaultAbove();
     if (!vault)
         return false;
+    vault->refuseIfWrittenElsewhere();
     const QString staged = prepareStaging();
     // Written whole without the file's lock: the mount goes on with the old content meanwhile.
     const int result
@@ -403,6 +404,7 @@ bool VYNFile::encryptOpened(QFile &source)
     VYNVault *vault = vaultAbove();
     if (!vault)
         return false;
+    vault->refuseIfWrittenElsewhere();
     const QString staged = prepareStaging();
     QDateTime created;
     QDateTime modified;

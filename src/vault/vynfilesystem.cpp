@@ -554,6 +554,8 @@ bool VYNFileSystem::copyItem(const QString &sourcePath, const QString &targetPat
         return false;
     }
     try {
+        if (VYNVault *to = vaultOf(target))
+            to->refuseIfWrittenElsewhere();
         copyInto(item, target);
     } catch (const VYNException &e) {
         LOG_ERROR << "Exception " << QString::fromUtf8(e.what());
@@ -590,6 +592,10 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
     VYNVault *to = vaultOf(target);
     if (!from || !to)
         return false;
+    if (from->isWrittenElsewhere() || to->isWrittenElsewhere()) {
+        LOG_WARNING << "not moved, another program writes the vault:" << sourcePath;
+        return false;
+    }
     const bool crossing = from->getVaultDir() != to->getVaultDir();
     Carry carry;
     if (crossing) {
@@ -604,11 +610,13 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         }
     }
 
+    bool replaced = false;
     try {
         VYNItemPairLocker lockers(oldParent, target, true);
         // Refused before the item leaves its folder.
         target->refuseIfDamaged_imp();
-        if (target->findChild(item->getName()))
+        replaced = target->findChild(item->getName());
+        if (replaced)
             target->removeItem_imp(item->getName());
         oldParent->removeChildItem_imp(item);
         target->addItem_imp(item);
@@ -624,10 +632,23 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
     // both vaults no longer need them.
     for (VYNItemContainer *container : qAsConst(carry.containers))
         container->setSaveNeeded();
+    // The source lets go of the item only once the target's saved index holds it; until then
+    // it goes back where it was (what it replaced is gone from the target, so then it stays).
+    const int savedTarget = to->save();
+    if (savedTarget != VYNException::NoError && !replaced) {
+        {
+            VYNItemPairLocker lockers(oldParent, target, true);
+            target->removeChildItem_imp(item);
+            oldParent->addItem_imp(item);
+        }
+        for (VYNItemContainer *container : qAsConst(carry.containers))
+            container->setSaveNeeded();
+        LOG_ERROR << "not moved: the target vault could not save (" << savedTarget << ")" << sourcePath;
+        return false;
+    }
     for (const QString &index : qAsConst(carry.oldIndexes))
         from->removeIndexWatcher(index);
-    const int savedTarget = to->save();
-    const int savedSource = from->save();
+    const int savedSource = savedTarget == VYNException::NoError ? from->save() : int(VYNException::WriteFailed);
     if (savedTarget != VYNException::NoError || savedSource != VYNException::NoError) {
         LOG_ERROR << "moved" << sourcePath << "but an index was not written (" << savedTarget << savedSource
                   << "); the old stored files stay";

@@ -120,12 +120,14 @@ public:
 
     // Copies the item at sourcePath, with its stored data, into the container at targetPath; a
     // same-named item there is replaced, a same-named folder merged. False for paths that do not
-    // resolve, equal paths, a target inside the item and any failure (logged); the items copied
-    // before a failure stay. Into the item's own folder nothing happens.
+    // resolve, equal paths, a target inside the item, a target vault another program writes and
+    // any failure (logged); the items copied before a failure stay. Into the item's own folder
+    // nothing happens.
     bool copyItem(const QString &sourcePath, const QString &targetPath);
     // Moves the item into the container at targetPath, replacing a same-named item there. False,
     // with nothing changed, for paths that do not resolve, a target that cannot take the item,
-    // a target inside it or stored data that could not be carried; lock time-outs throw.
+    // a target inside it, stored data that could not be carried, a vault another program writes
+    // or, between vaults, a target vault that could not save it; lock time-outs throw.
     bool moveItem(const QString &sourcePath, const QString &targetPath);
 
     // Any thread: items taken from the container are about to be disposed of. Notices pending

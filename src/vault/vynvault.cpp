@@ -292,6 +292,10 @@ void VYNVault::setMountDir(const QString &dir)
 
 bool VYNVault::saveVaultVersion()
 {
+    if (isWrittenElsewhere()) {
+        LOG_INFO << "the version file of" << name << "is left as it is: another program writes the vault";
+        return true;
+    }
     const QString path = getVersionFileName();
     if (path.isEmpty()) {
         LOG_ERROR << "Cannot write version file: the vault folder is unavailable";

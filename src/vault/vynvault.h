@@ -148,6 +148,10 @@ public:
     // No other program writes the vault while this one has it loaded, and the lock it holds is
     // still the file at the lock file's name.
     bool holdsWriteLock() const;
+    // The one question every path asks before it writes anything of the vault (stored data,
+    // indexes, revisions, the version file): throws WriteProtected while another program writes
+    // it, so that a refusal leaves the disk as it was.
+    void refuseIfWrittenElsewhere() const;
     // Who holds the lock, for the user: host and time where its file names them.
     QString writerHost() const;
     QDateTime writerSince() const;

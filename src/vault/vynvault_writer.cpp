@@ -1,6 +1,7 @@
 #include "vynvault.h"
 
 #include "fileutils.h"
+#include "vynexception.h"
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
@@ -50,6 +51,14 @@ bool VYNVault::lostWriteLock() const
     writeState.store(VaultWriteLock::Lost);
     writeAccessToTell.store(true);
     return true;
+}
+
+void VYNVault::refuseIfWrittenElsewhere() const
+{
+    if (!isWrittenElsewhere())
+        return;
+    LOG_INFO << "a change of the vault" << name << "refused: another program writes it";
+    throw VYNException(VYNException::WriteProtected);
 }
 
 void VYNVault::takeWriteLock()

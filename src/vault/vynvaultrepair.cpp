@@ -65,6 +65,8 @@ int VYNVaultRepair::run()
     damagedFolders.clear();
     createdPaths.clear();
     wasLoaded = vault && vault->isLoaded();
+    if (vault)
+        vault->refuseIfWrittenElsewhere();
     sinceFlush.start();
     line(QCoreApplication::translate("VynVaultProperty", "Start repair index file"));
     const int version = vault ? repairVersionFile() : VersionIntact;

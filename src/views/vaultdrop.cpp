@@ -117,6 +117,20 @@ QString clashText(const char *sentence, const QString &path, const QString &targ
     return QCoreApplication::translate("MainWindowClass", sentence).arg(path, target);
 }
 
+// Before anything is written: the target's vault, and for a move every source's, may change.
+bool refusesChange(MainWindowServices *host, const QString &targetPath, const QStringList &moved)
+{
+    VYNFileSystem *root = VYNFileSystem::instance();
+    if (host->refuseReadOnlyVault(root->getItemByPath(targetPath)))
+        return true;
+    for (const QString &path : moved) {
+        VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path);
+        if (item && host->refuseReadOnlyVault(item))
+            return true;
+    }
+    return false;
+}
+
 // The copy-or-move loop of vault items dropped on a container.
 void copyOrMoveItems(QAbstractItemView *view, MainWindowServices *host, const QStringList &paths,
     const QString &targetPath, const QString &currentPath, bool move)
@@ -124,13 +138,16 @@ void copyOrMoveItems(QAbstractItemView *view, MainWindowServices *host, const QS
     const QString title = hostTitle(host);
     const int n = paths.size();
     const QString first = paths.value(0);
+    // Nothing goes into the shown container or into the first dragged item.
+    const bool goesSomewhere = targetPath != currentPath && !targetPath.startsWith(first);
+    if (goesSomewhere && refusesChange(host, targetPath, move ? paths : QStringList()))
+        return;
     QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
         QCoreApplication::translate("MainWindowClass", "Cancel"), 0, n, view,
         Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     progress.setWindowModality(Qt::WindowModal);
     progress.setFixedSize(400, 100);
-    // Nothing goes into the shown container or into the first dragged item.
-    if (targetPath != currentPath && !targetPath.startsWith(first))
+    if (goesSomewhere)
         progress.show();
     VYNFileSystem *root = VYNFileSystem::instance();
     bool askAgain = true;

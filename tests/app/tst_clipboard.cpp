@@ -3,12 +3,15 @@
 #include "shellvalues.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
+#include "vaultwritelock.h"
 
 #include <QClipboard>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 // Copy, Cut, Paste and Move to Folder of vault items through the clipboard.
 class TestClipboard : public QObject
@@ -35,6 +38,8 @@ private slots:
     void moveToFolderOwnPlaces();
     void lockDuringTransfer_data();
     void lockDuringTransfer();
+    void transferIntoAReaderIsRefused_data();
+    void transferIntoAReaderIsRefused();
 
 private:
     struct Tree
@@ -444,5 +449,73 @@ void TestClipboard::lockDuringTransfer()
     QCOMPARE(VaultListTest::folderDigests(dir), before);
 }
 
+void TestClipboard::transferIntoAReaderIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("paste of a cut from an own vault") << "cut";
+    QTest::newRow("paste of a copy") << "copy";
+    QTest::newRow("move to folder in the reader") << "move";
+}
+
+// A vault another copy of the program writes takes nothing and gives nothing away: the command
+// is refused in the box that names the other copy, before anything is written, and after a
+// reload every item is where it was.
+void TestClipboard::transferIntoAReaderIsRefused()
+{
+    QFETCH(QString, command);
+    EditFixture fixture;
+    Tree tree = makeTree(fixture);
+    QCOMPARE(tree.vault->save(), 0);
+    VYNVault *shared = fixture.addVault(QStringLiteral("Shared"));
+    shared->addFolder(QStringLiteral("Inbox"));
+    fixture.addFile(shared, QStringLiteral("theirs"), "theirs");
+    QCOMPARE(shared->save(), 0);
+    const QString sharedDir = shared->getVaultDir();
+    shared->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(sharedDir), VaultWriteLock::Held);
+    QCOMPARE(shared->load(), 0);
+    QVERIFY(shared->isWrittenElsewhere());
+    auto *inbox = qobject_cast<VYNItemContainer *>(shared->findItem(QStringLiteral("/Inbox")));
+    QVERIFY(inbox);
+    const QMap<QString, QByteArray> sharedBefore = VaultListTest::folderDigests(sharedDir);
+    const QMap<QString, QByteArray> ownBefore = VaultListTest::folderDigests(tree.vault->getVaultDir());
+
+    ScriptedDialogs dialogs;
+    if (command == QLatin1String("move")) {
+        EditFixture::show(shared);
+        fixture.select({ shared->findItem(QStringLiteral("/theirs")) });
+        fixture.action("actionMoveItem")->trigger();
+    } else {
+        EditFixture::show(tree.docs);
+        fixture.select({ tree.a });
+        fixture.action(command == QLatin1String("cut") ? "actionCutItem" : "actionCopyItem")->trigger();
+        EditFixture::show(inbox);
+        QVERIFY(fixture.window->canPasteItems());
+        fixture.action("actionPasteItem")->trigger();
+    }
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    QCOMPARE(dialogs.texts(),
+        QStringList {
+            QStringLiteral("Another copy of the program (on %1, since %2) is changing the vault Shared. It "
+                           "is open here read-only until that copy closes it.")
+                .arg(QString::fromUtf8(host), QLocale().toString(shared->writerSince(), QLocale::ShortFormat)) });
+    QCOMPARE(inbox->childCount(), 0);
+    QCOMPARE(tree.a->getParent(), tree.docs);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(VaultListTest::folderDigests(sharedDir), sharedBefore);
+    QCOMPARE(VaultListTest::folderDigests(tree.vault->getVaultDir()), ownBefore);
+
+    tree.vault->unload();
+    QCOMPARE(tree.vault->load(), 0);
+    QVERIFY(tree.vault->findItem(QStringLiteral("/Docs/a")));
+    shared->unload();
+    QCOMPARE(shared->load(), 0);
+    QVERIFY(shared->findItem(QStringLiteral("/theirs")));
+    QVERIFY(!shared->findItem(QStringLiteral("/Inbox/a")));
+}
+
 KW_TEST_MAIN(TestClipboard)
+
 #include "tst_clipboard.moc"

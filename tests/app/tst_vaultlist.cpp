@@ -14,6 +14,7 @@
 #include "tmpfs.h"
 #include "unprivileged.h"
 #include "vaultlisttestutil.h"
+#include "vaultwritelock.h"
 #include "vynlistview.h"
 #include "vynsearchmodel.h"
 #include "vynstickmanager.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -78,6 +80,8 @@ private slots:
     void addExistingRefusals();
     void addUnreadableFolder();
     void addUnderANewName();
+    void addOfAVaultAnotherCopyWrites_data();
+    void addOfAVaultAnotherCopyWrites();
     void addWithEmptyPasswordAsksAgain();
     void lockDuringEmptyPasswordBoxEndsTheAdd();
     void addDamagedFolder_data();
@@ -403,6 +407,58 @@ void TestVaultList::addUnderANewName()
         QStringLiteral(
             "W - A Vault with the name you specified already exists. Specify a different vault name and try again."));
     QCOMPARE(listedNames(), QStringList({ "V", "W", "Second" }));
+}
+
+void TestVaultList::addOfAVaultAnotherCopyWrites_data()
+{
+    QTest::addColumn<bool>("childProcess");
+    QTest::newRow("a program of this account") << false;
+    QTest::newRow("another process") << true;
+}
+
+// A vault another program has loaded is added read-only, and the user is told so: the vault is
+// listed and shown, and nothing of its folder is written, its version file included.
+void TestVaultList::addOfAVaultAnotherCopyWrites()
+{
+    QFETCH(bool, childProcess);
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString folder = home.path("Shared");
+    QVERIFY(makeVaultFolder(folder, "Shared", firstPassword()));
+    const QString lockFile = folder + "/" + VaultWriteLock::fileName();
+    VaultWriteLock otherCopy;
+    QProcess holder;
+    if (childProcess) {
+        QVERIFY(writeTestFile(lockFile, "VYNKeepwell vault writer\n"));
+        holder.start("flock", { "-x", lockFile, "sleep", "60" });
+        QVERIFY(holder.waitForStarted());
+        QTest::qWait(300);
+    } else {
+        QCOMPARE(otherCopy.take(folder), VaultWriteLock::Held);
+    }
+    const auto stop = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    const QMap<QString, QByteArray> before = folderDigests(folder);
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ folder }) << ScriptedDialogs::text(firstPassword())
+            << ScriptedDialogs::button(0);
+    home.window->on_actionAdd_Existing_Vault_triggered();
+    QCOMPARE(dialogs.pending(), 0);
+    VYNVault *vault = rootVault("Shared");
+    QVERIFY(vault && vault->isLoaded());
+    QVERIFY(vault->isWrittenElsewhere());
+    QVERIFY(vault->findChild("kept"));
+    const QString told = dialogs.texts().last();
+    QVERIFY2(told.startsWith("Another copy of the program")
+            && told.contains("is changing the vault Shared. It is "
+                             "open here read-only until that copy "
+                             "closes it."),
+        qPrintable(told));
+    QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Shared" }));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(folderDigests(folder), before);
 }
 
 void TestVaultList::addWithEmptyPasswordAsksAgain()

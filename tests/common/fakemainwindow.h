@@ -35,6 +35,8 @@ public:
     bool encryptItems(const QString &containerPath, const QStringList &sources, QStringList *written) override;
     bool isLoginPageShown() const override;
     QWidget *hostWidget() override;
+    // Unrecorded: the vaults of these tests may be written unless a test says otherwise.
+    bool refuseReadOnlyVault(VYNItem *) override { return refusesChanges; }
     QObject *lockNotifier() override { return notifier; }
 
     // The names of the calls so far, in order.
@@ -58,6 +60,7 @@ public:
     const QStringList *decryptWritten = nullptr;
     const QStringList *encryptWritten = nullptr;
     bool loginPageShown = false;
+    bool refusesChanges = false;
     QWidget *host = nullptr;
     QObject *notifier = nullptr;
     // Run once inside the next encryptItems, as the batch's own event processing would run

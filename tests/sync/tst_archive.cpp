@@ -8,6 +8,7 @@
 #include "synctestutil.h"
 #include "testmain.h"
 #include "vaultservices.h"
+#include "vaultwritelock.h"
 #include "vynarchive.h"
 #include "vynsettings.h"
 
@@ -130,6 +131,7 @@ private slots:
     void passes_data();
     void passes();
     void idxAndSuffixedFilesAreNeverCopied();
+    void aVaultWrittenElsewhereGetsNoRevision();
     void plantedLinksAreNotFollowed_data();
     void plantedLinksAreNotFollowed();
     void strayEntriesAreLeftAlone_data();
@@ -309,6 +311,25 @@ void TestArchive::idxAndSuffixedFilesAreNeverCopied()
         uu + "/" + bench.uuid32 + ".tmp", uu + "/" + bench.uuid32 + "n0000000000000001" };
     expected.sort();
     QCOMPARE(everything, expected);
+}
+
+// The revisions of the current format live in the vault folder: while another copy of the
+// program writes the vault, a pass leaves that folder as it is.
+void TestArchive::aVaultWrittenElsewhereGetsNoRevision()
+{
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    ArchiveBench bench(folder.path(), 3, false);
+    VYNSettings::instance()->setValue(bench.vault()->getName() + "/NumberOfVersions", 3);
+    const QString dir = bench.vault()->getVaultDir();
+    bench.vault()->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(dir), VaultWriteLock::Held);
+    QCOMPARE(bench.vault()->load(), 0);
+    QVERIFY(bench.vault()->isWrittenElsewhere());
+    const QMap<QString, QByteArray> before = folderBytes(dir);
+    QCOMPARE(bench.pass(), int(VYNArchive::WrittenElsewhere));
+    QCOMPARE(folderBytes(dir), before);
+    QCOMPARE(bench.archived(), QStringList { storageFile(100) });
 }
 
 void TestArchive::plantedLinksAreNotFollowed_data()

@@ -7,6 +7,7 @@
 #include "unprivileged.h"
 #include "utils.h"
 #include "vaultservices.h"
+#include "vaultwritelock.h"
 #include "vynlogging.h"
 #include "vynsync.h"
 
@@ -148,6 +149,7 @@ private slots:
     void cleanup();
 
     void withoutPeers();
+    void aVaultWrittenElsewhereIsNotSynchronized();
     void cancelBeforeTheLockEndsOnlyEarlierWork();
     void firstRunCopiesBothWaysAndDeclinedDeletionComesBack();
     void progressMovesFileByFile();
@@ -311,6 +313,35 @@ void TestSyncRun::withoutPeers()
     // Every run that is not cancelled ends with one report, so the vault counts as done.
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reportOf(reports).total, qint64(0));
+}
+
+// Another copy of the program writes the vault: a run touches neither side and says why.
+void TestSyncRun::aVaultWrittenElsewhereIsNotSynchronized()
+{
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/in-vault.txt", "vault side", testTime(), scratch()));
+    QVERIFY(!vault->saveVaultVersion());
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(writeTimedFile(local() + "/on-disk.txt", "disk side", testTime()));
+    vault->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(setup.dir), VaultWriteLock::Held);
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->isWrittenElsewhere());
+    const QMap<QString, QByteArray> vaultBefore = folderBytes(setup.dir);
+    const QMap<QString, QByteArray> diskBefore = folderBytes(local());
+
+    VYNSync sync;
+    QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(vault), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(folderBytes(setup.dir), vaultBefore);
+    QCOMPARE(folderBytes(local()), diskBefore);
+    QVERIFY(!vault->findItem("/on-disk.txt"));
+    QCOMPARE(vault->getSyncFailures(), 1);
+    QVERIFY2(linesOf(lines).last().startsWith("Sync failed: "), qPrintable(linesOf(lines).join('|')));
 }
 
 void TestSyncRun::cancelBeforeTheLockEndsOnlyEarlierWork()

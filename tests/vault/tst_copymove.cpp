@@ -52,6 +52,7 @@ private slots:
     void crossVaultMoveOfNeverOpenedFolder();
     void crossVaultCopyOfNeverOpenedFolder();
     void crossVaultMoveFailingStorageChangesNothing();
+    void crossVaultMoveWhoseTargetCannotSaveKeepsTheSource();
     void unreadableFolderFails_data();
     void unreadableFolderFails();
 
@@ -594,6 +595,35 @@ void TestCopyMove::crossVaultMoveFailingStorageChangesNothing()
     QCOMPARE(filesBelow(work->getVaultDir()), sourceBefore);
     QCOMPARE(plainOf(QStringLiteral("Work/Docs/Inner/b.bin")), contentB);
     QCOMPARE(plainOf(QStringLiteral("Home/Docs")), QByteArray("kept"));
+}
+
+// The target vault's index cannot be written: the source lets go of nothing, in memory or on
+// disk, and after a reload of both the item is where it was and nowhere else.
+void TestCopyMove::crossVaultMoveWhoseTargetCannotSaveKeepsTheSource()
+{
+    VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes128, VYNKey());
+    QVERIFY(home);
+    QCOMPARE(home->save(), int(VYNException::NoError));
+    const QStringList blocked { home->getIndexFileName(), home->getJournalFileName() };
+    for (const QString &name : blocked) {
+        QFile::rename(name, name + QStringLiteral(".aside"));
+        QVERIFY(QDir().mkpath(name + QStringLiteral("/blocked")));
+    }
+    const QMap<QString, QByteArray> sourceBefore = folderBytes(work->getVaultDir());
+
+    QVERIFY(!VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Home")));
+    settle();
+    for (const QString &name : blocked) {
+        QVERIFY(QDir(name).removeRecursively());
+        QFile::rename(name + QStringLiteral(".aside"), name);
+    }
+    QCOMPARE(fileA->getParent(), static_cast<VYNItemContainer *>(docs));
+    QVERIFY(!item(QStringLiteral("Home/a.txt")));
+    QCOMPARE(folderBytes(work->getVaultDir()), sourceBefore);
+    reopen(work);
+    reload(home);
+    QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), contentA);
+    QVERIFY(!item(QStringLiteral("Home/a.txt")));
 }
 
 void TestCopyMove::unreadableFolderFails_data()

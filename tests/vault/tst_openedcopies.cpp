@@ -11,7 +11,9 @@
 #include "vaulttestfixture.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -129,6 +131,7 @@ private slots:
     void otherFileChangedElsewhereLetsTheEditIn();
     void busyFolderMakesTheEditWait();
     void editInAVaultWrittenElsewhereWaitsForIt();
+    void editOfAFileTheWriterChangedGoesBeside();
     void copyLeftByACrash_data();
     void copyLeftByACrash();
     void goneItemIsReported_data();
@@ -165,6 +168,8 @@ private:
     VYNFile *storedLetter(VYNVault *&vault);
     // The same letter opened, its copy watched.
     VYNFile *openedLetter(VYNVault *&vault, QString &path);
+    // The letter of a loaded vault opened, its copy watched: where the copy is, empty on failure.
+    QString openLetterOf(VYNVault *vault, VYNFile *&file);
     // The copy at path edited by the user, later than the vault's, and the watcher through with it.
     bool editCopy(const QString &path, const QByteArray &content);
     // A run that opened a file, saved an edit of it (unless edit is null) and was killed.
@@ -298,12 +303,19 @@ VYNFile *TestOpenedCopies::storeFile(VYNItemContainer *folder, const QString &na
 VYNFile *TestOpenedCopies::openedLetter(VYNVault *&vault, QString &path)
 {
     VYNFile *file = storedLetter(vault);
-    path = file ? watcher->prepareCopyPath(file) : QString();
+    path = file ? openLetterOf(vault, file) : QString();
+    return path.isEmpty() ? nullptr : file;
+}
+
+QString TestOpenedCopies::openLetterOf(VYNVault *vault, VYNFile *&file)
+{
+    file = qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"));
+    const QString path = file ? watcher->prepareCopyPath(file) : QString();
     if (path.isEmpty())
-        return nullptr;
+        return path;
     file->decrypt(path);
     watcher->addFile(path, file);
-    return file;
+    return path;
 }
 
 void TestOpenedCopies::crashWithEditedCopy(VYNFile *file, const QByteArray &edit, const QString &root)
@@ -583,11 +595,9 @@ void TestOpenedCopies::editInAVaultWrittenElsewhereWaitsForIt()
     QCOMPARE(otherCopy.take(dir), VaultWriteLock::Held);
     QCOMPARE(vault->load(), 0);
     QVERIFY(vault->isWrittenElsewhere());
-    auto *file = qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"));
-    QVERIFY(file);
-    const QString path = watcher->prepareCopyPath(file);
-    file->decrypt(path);
-    watcher->addFile(path, file);
+    VYNFile *file = nullptr;
+    const QString path = openLetterOf(vault, file);
+    QVERIFY(!path.isEmpty());
     const QString stored = file->getFullPhysicalFileName();
     const QByteArray before = readTestFile(stored);
 
@@ -606,6 +616,65 @@ void TestOpenedCopies::editInAVaultWrittenElsewhereWaitsForIt()
     QTRY_VERIFY_WITH_TIMEOUT(vault->holdsWriteLock(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(decrypted(file), QByteArray("edited in the reader"), 10000);
     QCOMPARE(reported.size(), 1);
+}
+
+// The same edit while the program that writes the vault changes the file and ends: after the
+// takeover its version keeps the name, the edit is beside it under a conflict name, and the user
+// is told where.
+void TestOpenedCopies::editOfAFileTheWriterChangedGoesBeside()
+{
+    VYNVault *vault = nullptr;
+    QVERIFY(storedLetter(vault));
+    const QString dir = vault->getVaultDir();
+    vault->unload();
+    VaultSetup writer(dir, key, "Home");
+    QVERIFY(writer.open(key) && writer.vault->load() == 0);
+    QVERIFY(writer.vault->holdsWriteLock());
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->isWrittenElsewhere());
+    VYNFile *file = nullptr;
+    const QString path = openLetterOf(vault, file);
+    QVERIFY(!path.isEmpty());
+
+    QVERIFY(writeTestFile(path, "edited in the reader"));
+    QCOMPARE(FileUtils::setModificationTime(path, oldDate.addSecs(10)), 0);
+    watcher->on_fileChanged(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 10000);
+    const QString source = tmp.filePath("src/by-the-writer");
+    QVERIFY(writeTestFile(source, "changed by the writer"));
+    qobject_cast<VYNFile *>(writer.vault->findItem("/a/letter.txt"))->encrypt(source);
+    QCOMPARE(writer.vault->save(), 0);
+    writer.drop();
+
+    QTRY_VERIFY_WITH_TIMEOUT(vault->holdsWriteLock(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 10000);
+    QVERIFY(settled());
+    QThreadPool::globalInstance()->waitForDone();
+    auto *folder = qobject_cast<VYNItemContainer *>(vault->findItem("/a"));
+    QVERIFY(folder);
+    QCOMPARE(folder->childCount(), 2);
+    auto *named = qobject_cast<VYNFile *>(folder->findChild("letter.txt"));
+    QVERIFY(named);
+    QCOMPARE(decrypted(named), QByteArray("changed by the writer"));
+    VYNFile *beside = nullptr;
+    for (int i = 0; i < folder->childCount(); ++i) {
+        if (folder->childAt(i) != named)
+            beside = qobject_cast<VYNFile *>(folder->childAt(i));
+    }
+    QVERIFY(beside);
+    QVERIFY2(QRegularExpression("^letter \\(conflict \\d{4}-\\d\\d-\\d\\d \\d{6}\\)\\.txt$")
+                 .match(beside->getName())
+                 .hasMatch(),
+        qPrintable(beside->getName()));
+    QCOMPARE(decrypted(beside), QByteArray("edited in the reader"));
+    QVERIFY2(reported.last().contains(beside->getName()), qPrintable(reported.last()));
+
+    // What a fresh load of the vault holds: both.
+    QCOMPARE(vault->save(), 0);
+    VaultSetup check(dir, key, "Home");
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QVERIFY(check.vault->findItem("/a/letter.txt"));
+    QVERIFY(check.vault->findItem("/a/" + beside->getName()));
 }
 
 void TestOpenedCopies::copyLeftByACrash_data()
@@ -1218,7 +1287,8 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept_data()
 
 // Two programs on one vault: A saves a new content of the file B has open; B's write-back of its
 // own edit is refused, B is told, and the edit is kept through B's lock and offered at its logon.
-// So also when B has not read A's index yet: A's content is never written over.
+// So also when B has not read A's index yet: A's content is never written over. Where B had read
+// it before the edit, the edit goes in beside A's version, and B is told so.
 void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 {
     // Two programs that both write the vault: a drive that takes no locks, its token taken by both
@@ -1266,9 +1336,9 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // What A stored is still there, for A and for B.
     QCOMPARE(decrypted(theirs), QByteArray("A's change"));
-    if (letterChangedHere) {
+    if (letterChangedHere || reloaded) {
         // Both changed the letter's record: A's version keeps the name, B's goes in beside it.
-        QCOMPARE(reported.size(), 0);
+        QCOMPARE(reported.size(), reloaded ? 1 : 0);
         VYNItemContainer *folder = vault->findContainerByPath("/a");
         QVERIFY(folder);
         VYNItem *beside = nullptr;

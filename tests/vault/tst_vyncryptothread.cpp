@@ -5,6 +5,7 @@
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vaultwritelock.h"
 #include "vyncryptothread.h"
 #include "vynfile.h"
 #include "vynfilesystem.h"
@@ -75,6 +76,8 @@ private slots:
     void roundTrip();
     void replaceKeepsIdentity();
     void replacementNotKeptIsNotDone();
+    void aReaderReplacesNothing_data();
+    void aReaderReplacesNothing();
     void replaceNeedsRoomForWholeCopy_data();
     void replaceNeedsRoomForWholeCopy();
     void encryptRefusals_data();
@@ -301,6 +304,65 @@ void TestVYNCryptoThread::replacementNotKeptIsNotDone()
     QVERIFY(thread.replacing);
     QCOMPARE(result, int(VYNException::WriteFailed));
     QCOMPARE(decrypted(file), QByteArray("new"));
+}
+
+void TestVYNCryptoThread::aReaderReplacesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the worker, replacing") << "worker";
+    QTest::newRow("the worker, a new file") << "worker new";
+    QTest::newRow("encrypt") << "encrypt";
+    QTest::newRow("encrypt of an opened file") << "opened";
+}
+
+// While another program writes the vault, a new content is refused before any of it reaches the
+// vault folder: the writer's stored file stays byte for byte, and nothing is added beside it.
+void TestVYNCryptoThread::aReaderReplacesNothing()
+{
+    QFETCH(QString, how);
+    VYNFile *file = encryptNew(QStringLiteral("a.txt"), randomBytes(3000, 7));
+    QVERIFY(file);
+    QVERIFY(!vault->saveVaultVersion());
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    vault->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(vaultDir), VaultWriteLock::Held);
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QVERIFY(vault->isWrittenElsewhere());
+    docs = qobject_cast<VYNFolder *>(vault->findItem(QStringLiteral("/Docs")));
+    file = qobject_cast<VYNFile *>(vault->findItem(QStringLiteral("/Docs/a.txt")));
+    QVERIFY(docs && file);
+    const QString storage = file->getFullPhysicalFileName();
+    const QByteArray stored = readTestFile(storage);
+    const QStringList storedBefore = storageFiles();
+
+    const QString source
+        = local + (how == QLatin1String("worker new") ? QStringLiteral("/b.txt") : QStringLiteral("/a.txt"));
+    QVERIFY(writeTestFile(source, "the reader's content"));
+    int result = 0;
+    if (how.startsWith(QLatin1String("worker"))) {
+        VYNCryptoThread thread;
+        setEncrypt(thread, source, QStringLiteral("Work/Docs"), true);
+        result = runJob(thread);
+    } else {
+        try {
+            if (how == QLatin1String("opened")) {
+                QFile reading(source);
+                QVERIFY(reading.open(QIODevice::ReadOnly));
+                file->encryptOpened(reading);
+            } else {
+                file->encrypt(source);
+            }
+        } catch (const VYNException &e) {
+            result = e.code();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(result, int(VYNException::WriteProtected));
+    QCOMPARE(readTestFile(storage), stored);
+    QCOMPARE(storageFiles(), storedBefore);
+    QCOMPARE(docs->childCount(), 1);
+    QVERIFY(!vault->isSaveNeeded() && !docs->isSaveNeeded());
 }
 
 void TestVYNCryptoThread::replaceNeedsRoomForWholeCopy_data()

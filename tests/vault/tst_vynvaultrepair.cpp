@@ -6,6 +6,7 @@
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vaultwritelock.h"
 #include "vynciphers.h"
 #include "vynexception.h"
 #include "vynfile.h"
@@ -109,6 +110,7 @@ private slots:
     void unreadableFolderIndexIsSetAside();
     void cancelEndsTheOrphanPass();
     void folderLockedElsewhereThrows();
+    void vaultWrittenElsewhereIsNotRepaired();
     void unloadDuringEventsStops();
 
 private:
@@ -660,6 +662,31 @@ void TestVynVaultRepair::folderLockedElsewhereThrows()
     holder->wait();
     delete holder;
     QCOMPARE(code, int(VYNException::Locked));
+}
+
+// Another copy of the program writes the vault: a repair is refused before it writes anything,
+// an orphan that it would take back included.
+void TestVynVaultRepair::vaultWrittenElsewhereIsNotRepaired()
+{
+    VaultSetup setup(dir(), key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    vault->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(dir()), VaultWriteLock::Held);
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->isWrittenElsewhere());
+    QVERIFY(!writeOrphan(vault, "/a/orphan.txt").isEmpty());
+    const QMap<QString, QByteArray> before = folderBytes(dir());
+    int code = 0;
+    try {
+        repair(vault);
+    } catch (const VYNException &e) {
+        code = e.code();
+    }
+    QCOMPARE(code, int(VYNException::WriteProtected));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(folderBytes(dir()), before);
 }
 
 void TestVynVaultRepair::unloadDuringEventsStops()

@@ -13,6 +13,7 @@
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vaultwritelock.h"
 #include "viewtestutil.h"
 #include "vynexception.h"
 #include "vynfile.h"
@@ -189,6 +190,8 @@ private slots:
     void dropIntoVaultFollowsModifiers();
     void clashAnswers_data();
     void clashAnswers();
+    void dropIntoAReaderChangesNothing_data();
+    void dropIntoAReaderChangesNothing();
     void dropOnTreeBackgroundChangesNothing();
     void unresolvablePathEndsWithMessage();
     void lockDuringLoopEndsIt();
@@ -665,6 +668,49 @@ void TestDragDrop::dropIntoVaultFollowsModifiers()
     QCOMPARE(host.callsOf("saveAndShowContainer").first().args, QStringList("Vault"));
     QCOMPARE(host.callsOf("saveAndShowContainer").last().args, QStringList("Vault/Target"));
     QCOMPARE(host.callsOf("showMessage").size(), 0);
+}
+
+void TestDragDrop::dropIntoAReaderChangesNothing_data()
+{
+    QTest::addColumn<bool>("windowRefuses");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("copy, the window's box") << true << int(Qt::NoModifier);
+    QTest::newRow("move, the window's box") << true << int(Qt::ShiftModifier);
+    // Should the window let it through, the vault itself takes nothing.
+    QTest::newRow("copy, refused by the vault") << false << int(Qt::NoModifier);
+    QTest::newRow("move, refused by the vault") << false << int(Qt::ShiftModifier);
+}
+
+// Items of an own vault dropped into a vault another copy of the program writes: nothing is
+// written into either vault, and the item stays where it was.
+void TestDragDrop::dropIntoAReaderChangesNothing()
+{
+    QFETCH(bool, windowRefuses);
+    QFETCH(int, keys);
+    const QString sharedDir = tmp.filePath(QStringLiteral("shared%1").arg(outCount++));
+    VYNVault *shared = addRootVault(sharedDir, key, "Shared");
+    QCOMPARE(shared->saveVaultVersion(), 0);
+    shared->addFolder("Inbox");
+    QCOMPARE(shared->save(), 0);
+    shared->unload();
+    VaultWriteLock otherCopy;
+    QCOMPARE(otherCopy.take(sharedDir), VaultWriteLock::Held);
+    QCOMPARE(shared->load(), 0);
+    QVERIFY(shared->isWrittenElsewhere());
+    const QMap<QString, QByteArray> sharedBefore = folderBytes(sharedDir);
+    const QMap<QString, QByteArray> ownBefore = folderBytes(vault->getVaultDir());
+    host.refusesChanges = windowRefuses;
+
+    TreeView view;
+    showInTree(view, shared);
+    std::unique_ptr<QMimeData> mime(itemMime({ "Vault/a" }));
+    dropAt(&view, mime.get(), rowCentre(&view, "Inbox"), Qt::KeyboardModifiers(keys));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(item("Vault/a"));
+    QVERIFY(!item("Shared/Inbox/a"));
+    QCOMPARE(host.callsOf("showMessage").size(), windowRefuses ? 0 : 1);
+    QCOMPARE(folderBytes(sharedDir), sharedBefore);
+    QCOMPARE(folderBytes(vault->getVaultDir()), ownBefore);
 }
 
 void TestDragDrop::clashAnswers_data()
