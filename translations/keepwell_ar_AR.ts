@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>لا يمكن قراءة فهرس المجلد %1.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>استمر %1 في التغير أثناء نسخه.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Der Ordnerindex von %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 hat sich während des Kopierens ständig geändert.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>No se puede leer el índice de carpeta de %1.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 siguió cambiando mientras se copiaba.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>L&apos;index du dossier %1 ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 n&apos;a cessé de changer pendant sa copie.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Impossibile leggere l&apos;indice della cartella %1.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 ha continuato a cambiare durante la copia.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

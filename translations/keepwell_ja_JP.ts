@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>%1 のフォルダー インデックスを読み取れません。</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 はコピー中に変更され続けました。</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>%1의 폴더 인덱스를 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1이(가) 복사되는 동안 계속 변경되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>De mapindex van %1 kan niet worden gelezen.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 bleef veranderen terwijl het werd gekopieerd.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

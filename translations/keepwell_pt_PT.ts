@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Não é possível ler o índice da pasta %1.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 continuou a mudar enquanto era copiado.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

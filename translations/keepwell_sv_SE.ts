@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Mappindexet för %1 kan inte läsas.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 fortsatte att ändras medan den kopierades.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>%1 klasör dizini okunamıyor.</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 göçürilýän wagtynda üýtgemegini dowam etdirdi.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>无法读取 %1 的文件夹索引。</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 在复制期间不断变化。</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

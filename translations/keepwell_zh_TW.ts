@@ -81,6 +81,10 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>無法讀取 %1 的資料夾索引。</translation>
     </message>
+    <message>
+        <source>%1 kept changing while it was copied.</source>
+        <translation>%1 在複製期間不斷變更。</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>
