@@ -1299,6 +1299,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>أُعيدت كتابتها من القائمة التي يحتفظ بها هذا البرنامج، مع كل خزنة كانت لديك قبل القفل.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>يحتوي مجلد الإعدادات على ملاحظة عن استعادة سبق أن سوّاها هذا البرنامج، لذا أعادها أحدهم (محفوظة باسم %1). لم يُنقل أو يُحذف شيء مما تذكره.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

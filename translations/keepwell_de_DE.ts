@@ -1295,6 +1295,10 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Sie wurde aus der Liste, die dieses Programm hält, neu geschrieben, mit jedem Tresor, den Sie vor der Sperre hatten.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>Der Einstellungsordner enthält eine Notiz zu einer Wiederherstellung, die dieses Programm bereits abgeschlossen hat; jemand hat sie also zurückgelegt (aufbewahrt als %1). Nichts, was sie nennt, wurde verschoben oder entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

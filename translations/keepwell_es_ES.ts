@@ -1295,6 +1295,10 @@ Elimínelo y vuelva a iniciar %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Se volvió a escribir a partir de la lista que guarda este programa, con todas las bóvedas que tenía antes del bloqueo.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>La carpeta de configuración contiene una nota de una restauración que este programa ya resolvió, así que alguien la volvió a poner (guardada como %1). No se movió ni se eliminó nada de lo que nombra.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1295,6 +1295,10 @@ Supprimez-le, puis relancez %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Elle a été réécrite à partir de la liste que détient ce programme, avec tous les coffres que vous aviez avant le verrouillage.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>Le dossier des paramètres contient une note d&apos;une restauration que ce programme a déjà réglée : quelqu&apos;un l&apos;a donc remise (conservée sous %1). Rien de ce qu&apos;elle nomme n&apos;a été déplacé ni supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1295,6 +1295,10 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>È stato riscritto dall&apos;elenco che questo programma conserva, con ogni cassaforte che avevate prima del blocco.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>La cartella delle impostazioni contiene una nota di un ripristino che questo programma ha già sistemato, quindi qualcuno l&apos;ha rimessa (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

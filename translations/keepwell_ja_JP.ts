@@ -1294,6 +1294,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>このプログラムが保持しているリストから、ロック前にあったすべての保管庫を含めて書き直しました。</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>設定フォルダーに、このプログラムが既に処理済みの復元の記録があります。誰かが元に戻したものです（%1 として保管）。そこに記されたものは何も移動も削除もされていません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1294,6 +1294,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>이 프로그램이 가진 목록으로, 잠그기 전에 있던 모든 금고를 담아 다시 썼습니다.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>설정 폴더에 이 프로그램이 이미 처리한 복원 기록이 있으므로 누군가 그것을 다시 넣었습니다(%1(으)로 보관됨). 기록에 적힌 것은 아무것도 이동되거나 제거되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

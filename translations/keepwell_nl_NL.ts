@@ -1295,6 +1295,10 @@ Verwijder het en start %1 daarna opnieuw.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Hij is opnieuw geschreven uit de lijst die dit programma bewaart, met elke kluis die u vóór de vergrendeling had.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>De instellingenmap bevat een notitie van een herstel dat dit programma al heeft afgehandeld, dus iemand heeft die teruggezet (bewaard als %1). Niets wat erin genoemd wordt, is verplaatst of verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1295,6 +1295,10 @@ Remova-o e inicie %1 novamente.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Foi escrita de novo a partir da lista que este programa mantém, com todos os cofres que tinha antes do bloqueio.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>A pasta de definições contém uma nota de um restauro que este programa já resolveu, pelo que alguém a voltou a colocar (guardada como %1). Nada do que ela indica foi movido ou removido.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

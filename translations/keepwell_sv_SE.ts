@@ -1295,6 +1295,10 @@ Ta bort den och starta sedan %1 igen.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Den skrevs om från listan som programmet håller, med alla valv du hade före låsningen.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>Inställningsmappen innehåller en anteckning om en återställning som det här programmet redan har avslutat, så någon har lagt tillbaka den (sparad som %1). Inget av det den nämner flyttades eller togs bort.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1295,6 +1295,10 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Ol bu programmanyň saklaýan sanawyndan, gulplamazdan öň bolan ähli seýfleriňiz bilen täzeden ýazyldy.</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>Sazlamalar bukjasynda bu programmanyň eýýäm çözen dikeldişiniň belligi bar, diýmek kimdir biri ony yzyna goýdy (%1 hökmünde saklandy). Onuň atlandyrýan zatlaryndan hiç zat göçürilmedi ýa-da aýrylmady.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1294,6 +1294,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>已根据本程序保存的列表重新写入，包含锁定前您拥有的所有保险库。</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>设置文件夹中有一条本程序已处理过的恢复记录，说明有人把它放回去了（保存为 %1）。其中提到的内容均未被移动或删除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1294,6 +1294,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>已根據本程式保存的清單重新寫入，包含鎖定前您擁有的所有保險庫。</translation>
     </message>
+    <message>
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>設定資料夾中有一筆本程式已處理過的還原記錄，表示有人把它放回去了（保存為 %1）。其中提到的內容均未被移動或移除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

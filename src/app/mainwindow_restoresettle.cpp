@@ -216,6 +216,10 @@ bool MainWindow::settleRestoreRecord(RestoreRecovery::Record *swap)
             warn(tr("A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). "
                     "If a vault you restored is missing, restore it again.")
                      .arg(shown));
+        else if (state == RestoreRecovery::RecordSettled)
+            warn(tr("The settings folder holds a note of a restore that this program already settled, so someone put "
+                    "it back (kept as %1). Nothing it names was moved or removed.")
+                     .arg(shown));
         else
             warn(tr("The settings folder holds a note of a restore that does not carry this program's check, so it "
                     "may not have been written by this program (kept as %1). Nothing it names was moved or removed. "

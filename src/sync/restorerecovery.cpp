@@ -7,6 +7,7 @@
 #include "vynciphers.h"
 #include "vyndatastream.h"
 #include "vynlogging.h"
+#include "vynsettings.h"
 #include "vynvault.h"
 
 #include <QBuffer>
@@ -251,8 +252,74 @@ bool syncFolderOf(const QString &file)
     return folder.isOpen() && FileUtils::syncFolder(folder.get()) == 0;
 }
 
+// The nonces of the records this program settled, newest last, in the settings with a check
+// under the logon key: a record put back byte for byte is known by its nonce.
+const QString kSettledKey = QStringLiteral("settledRestoreRecords");
+constexpr int kSettledKept = 64;
+
+QByteArray settledPayload(const QList<QByteArray> &nonces)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QByteArrayLiteral("settled restore records") << nonces;
+    return bytes;
+}
+
+// The noted nonces; trusted false when the note's check does not fit the key.
+QList<QByteArray> settledNonces(const VYNKey &key, bool *trusted)
+{
+    *trusted = true;
+    const QByteArray stored = VYNSettings::instance()->value(kSettledKey, QByteArray()).toByteArray();
+    if (stored.isEmpty())
+        return {};
+    VYNDataStream in(stored);
+    QList<QByteArray> nonces;
+    QByteArray check;
+    in >> nonces >> check;
+    *trusted = in.status() == QDataStream::Ok && sameCheck(check, recordCheck(key, settledPayload(nonces)));
+    return nonces;
+}
+
+bool writeSettled(const QList<QByteArray> &nonces, const VYNKey &key)
+{
+    const QByteArray check = recordCheck(key, settledPayload(nonces));
+    if (check.isEmpty())
+        return false;
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << nonces << check;
+    }
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(kSettledKey, bytes);
+    return settings->write() == VYNSettings::Done;
+}
+
+void noteSettled(const QByteArray &nonce)
+{
+    if (nonce.isEmpty())
+        return;
+    const VYNKey key = VaultServices::masterKey();
+    bool trusted = false;
+    QList<QByteArray> nonces = settledNonces(key, &trusted);
+    // A note whose check does not fit is not built on: the new one holds what is proven.
+    if (!trusted)
+        nonces.clear();
+    if (nonces.contains(nonce))
+        return;
+    nonces.append(nonce);
+    while (nonces.size() > kSettledKept)
+        nonces.removeFirst();
+    if (!writeSettled(nonces, key))
+        LOG_ERROR << "the settled restore could not be noted in the settings";
+}
+
 bool removeRecordLocked(const QString &file)
 {
+    QByteArray bytes;
+    QString reason;
+    if (readSmallFile(file, &bytes, &reason))
+        noteSettled(nonceOf(bytes));
     if (!QFile::remove(file) && QFile::exists(file)) {
         LOG_ERROR << "the record of a restore could not be removed:" << file;
         return false;
@@ -347,6 +414,12 @@ RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, co
         LOG_ERROR << "the record of a restore does not carry this program's check:" << file;
         return RecordUnproven;
     }
+    bool trusted = false;
+    const QList<QByteArray> settled = settledNonces(key, &trusted);
+    if (!trusted || settled.contains(record->nonce)) {
+        LOG_ERROR << "the record of a restore was settled already:" << file << (trusted ? "" : "(the note unproven)");
+        return RecordSettled;
+    }
     record->kind = RecordKind(kind);
     record->dev = dev_t(dev);
     record->ino = ino_t(ino);
@@ -368,6 +441,26 @@ bool RestoreRecovery::removeRecord(const QString &file)
         return true;
     const QMutexLocker locked(&g_recordMutex);
     return removeRecordLocked(file);
+}
+
+bool RestoreRecovery::followPassword(const QString &file, const VYNKey &oldKey, const VYNKey &newKey)
+{
+    bool done = true;
+    bool trusted = false;
+    const QList<QByteArray> settled = settledNonces(oldKey, &trusted);
+    if (trusted && !settled.isEmpty() && !writeSettled(settled, newKey)) {
+        LOG_ERROR << "the note of the settled restores was not written under the new password";
+        done = false;
+    }
+    Record record;
+    if (readRecord(file, oldKey, &record) != RecordRead)
+        return done;
+    if (!writeRecord(file, record, newKey)) {
+        LOG_ERROR << "the pending record of a restore was not written under the new password:" << file;
+        return false;
+    }
+    LOG_INFO << "the pending record of a restore follows the new password:" << file;
+    return done;
 }
 
 bool RestoreRecovery::removeRecordOf(const QString &file, const QByteArray &nonce)

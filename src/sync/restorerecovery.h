@@ -56,12 +56,18 @@ QString recordFile(const QString &settingsFolder);
 // error. A record without a nonce is given one.
 bool writeRecord(const QString &file, Record &record, const VYNKey &key, QString *error = nullptr);
 // RecordUnproven: a record whose check does not fit the key (or that has none): acted on never.
-enum RecordState { NoRecord, RecordRead, RecordDamaged, RecordUnproven };
+// RecordSettled: one this program settled already (or, the note of those not proven, may have),
+// put back: acted on never.
+enum RecordState { NoRecord, RecordRead, RecordDamaged, RecordUnproven, RecordSettled };
 RecordState readRecord(const QString &file, const VYNKey &key, Record *record);
-// Removed, and its folder synced so that the removal lasts.
+// Removed, and its folder synced so that the removal lasts. Its nonce is first noted as settled
+// in the settings, under a check of the logon key, so that the record is good once.
 bool removeRecord(const QString &file);
 // The same while the file still is the record of that nonce: a later restore's stays.
 bool removeRecordOf(const QString &file, const QByteArray &nonce);
+// After a password change: a pending record and the note of the settled ones written again under
+// the new key (a record keeps its nonce). False when one could not be.
+bool followPassword(const QString &file, const VYNKey &oldKey, const VYNKey &newKey);
 
 // The vault id the version file of the open folder names; null when it names none.
 QUuid vaultIdIn(int folderFd);

@@ -56,6 +56,7 @@ private slots:
     void unlistedRestoreKilledAtEachStep();
     void whatNoRestoreNotedIsLeft_data();
     void whatNoRestoreNotedIsLeft();
+    void settledRecordPutBackIsSetAside();
 };
 
 void TestCutRestoreWindow::initTestCase()
@@ -360,6 +361,67 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     QVERIFY(!QFileInfo::exists(setup.vaultFolder("V") + "/plan.txt"));
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
+    if (onScreen)
+        QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+// A record the program settled (a restore finished, but cut before its record went), put back
+// byte for byte once the vault left the list: set aside and told, its folder left whole.
+void TestCutRestoreWindow::settledRecordPutBackIsSetAside()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp({}, { setup.makeVault(QStringLiteral("Projects")) });
+    const VYNFileSystemEntry projects = entries.last();
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(projects.path).constData(), &info), 0);
+    RestoreRecovery::Record record;
+    record.vaultName = projects.name;
+    record.folder = projects.path;
+    record.vaultId = projects.id;
+    record.dev = info.st_dev;
+    record.ino = info.st_ino;
+    const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+    QVERIFY(RestoreRecovery::writeRecord(file, record, VYNKey::fromPassword(password(), false)));
+    const QByteArray bytes = readTestFile(file);
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        ScriptedDialogs dialogs;
+        dialogs << ScriptedDialogs::button(0);
+        logOn(*window);
+        QVERIFY(browserShown(*window));
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(dialogs.records.size(), 1);
+        QVERIFY2(dialogs.records.first().text.contains("was finished"), qPrintable(dialogs.records.first().text));
+        QVERIFY(!QFileInfo::exists(file));
+    }
+    resetFileSystemRoot();
+    LogonHome::writeList(entries.mid(0, entries.size() - 1));
+    QVERIFY(writeTestFile(file, bytes));
+
+    auto window = startWindow();
+    QVERIFY(window);
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onScreen) {
+        window->resize(1000, 650);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QImage shot;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        if (onScreen)
+            shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/restore_record_settled.png"));
+        box->accept();
+    }) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(projects.path + "/version.dat"));
+    QVERIFY(QFileInfo::exists(projects.path + "/index.dat"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains("already settled"), qPrintable(dialogs.records.first().text));
+    QVERIFY(!QFileInfo::exists(file));
     if (onScreen)
         QVERIFY(markedPixels(shot, shot.rect()) > 300);
 }
