@@ -1303,6 +1303,18 @@ Remove it, then start %1 again.</source>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>يحتوي مجلد الإعدادات على ملاحظة عن استعادة سبق أن سوّاها هذا البرنامج، لذا أعادها أحدهم (محفوظة باسم %1). لم يُنقل أو يُحذف شيء مما تذكره.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>بجانب الخزنة &quot;%1&quot; أو داخلها مجلد مسمّى كالمجلدات التي تنسخ الاستعادة إليها، لكن لم تسجله أي استعادة لهذا البرنامج:
+
+%2
+
+تُرك كما هو. تحقق منه بنفسك، واحذفه متى تأكدت أنه لا يحتوي على شيء تحتاجه.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2181,6 +2193,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>لم تبدأ الاستعادة: تعذر على البرنامج تدوينها في مجلد إعداداته %1 (%2). لم تتم استعادة أي شيء.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>لم تُفتح الخزنة %1 مرة أخرى: لم يعد مجلدها هو المجلد الذي حُمّلت منه.</translation>
     </message>
 </context>
 <context>

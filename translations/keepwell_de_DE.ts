@@ -1299,6 +1299,18 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Der Einstellungsordner enthält eine Notiz zu einer Wiederherstellung, die dieses Programm bereits abgeschlossen hat; jemand hat sie also zurückgelegt (aufbewahrt als %1). Nichts, was sie nennt, wurde verschoben oder entfernt.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Neben oder in dem Tresor &quot;%1&quot; liegt ein Ordner, der wie die Ordner benannt ist, in die eine Wiederherstellung kopiert, aber keine Wiederherstellung dieses Programms hat ihn vermerkt:
+
+%2
+
+Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, sobald Sie wissen, dass er nichts enthält, was Sie brauchen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Die Wiederherstellung hat nicht begonnen: Das Programm konnte sie nicht in seinem Einstellungsordner %1 vermerken (%2). Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>Der Tresor %1 wurde nicht erneut geöffnet: Sein Ordner ist nicht mehr der, aus dem er geladen wurde.</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,18 @@ Elimínelo y vuelva a iniciar %1.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>La carpeta de configuración contiene una nota de una restauración que este programa ya resolvió, así que alguien la volvió a poner (guardada como %1). No se movió ni se eliminó nada de lo que nombra.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Junto a la caja fuerte &quot;%1&quot; o dentro de ella hay una carpeta con el nombre de las carpetas en las que copia una restauración, pero ninguna restauración de este programa la anotó:
+
+%2
+
+Se ha dejado como está. Revísela usted mismo y elimínela cuando sepa que no contiene nada que necesite.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>La restauración no comenzó: el programa no pudo anotarla en su carpeta de configuración %1 (%2). No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>La caja fuerte %1 no se volvió a abrir: su carpeta ya no es aquella desde la que se cargó.</translation>
     </message>
 </context>
 <context>

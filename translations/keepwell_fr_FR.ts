@@ -1299,6 +1299,18 @@ Supprimez-le, puis relancez %1.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Le dossier des paramètres contient une note d&apos;une restauration que ce programme a déjà réglée : quelqu&apos;un l&apos;a donc remise (conservée sous %1). Rien de ce qu&apos;elle nomme n&apos;a été déplacé ni supprimé.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>À côté du coffre &quot;%1&quot; ou à l&apos;intérieur se trouve un dossier nommé comme ceux dans lesquels une restauration copie, mais aucune restauration de ce programme ne l&apos;a noté :
+
+%2
+
+Il a été laissé tel quel. Vérifiez-le vous-même et supprimez-le une fois que vous savez qu&apos;il ne contient rien dont vous avez besoin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</tran
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>La restauration n&apos;a pas commencé : le programme n&apos;a pas pu la noter dans son dossier de paramètres %1 (%2). Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>Le coffre %1 n&apos;a pas été rouvert : son dossier n&apos;est plus celui à partir duquel il a été chargé.</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,18 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>La cartella delle impostazioni contiene una nota di un ripristino che questo programma ha già sistemato, quindi qualcuno l&apos;ha rimessa (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Accanto alla cassaforte &quot;%1&quot; o al suo interno c&apos;è una cartella chiamata come quelle in cui copia un ripristino, ma nessun ripristino di questo programma l&apos;ha annotata:
+
+%2
+
+È stata lasciata com&apos;è. Controllala tu stesso e rimuovila quando sai che non contiene nulla di cui hai bisogno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Il ripristino non è iniziato: il programma non ha potuto annotarlo nella sua cartella delle impostazioni %1 (%2). Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>La cassaforte %1 non è stata riaperta: la sua cartella non è più quella da cui era stata caricata.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,18 @@ Remove it, then start %1 again.</source>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>設定フォルダーに、このプログラムが既に処理済みの復元の記録があります。誰かが元に戻したものです（%1 として保管）。そこに記されたものは何も移動も削除もされていません。</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>金庫「%1」の横または中に、復元がコピー先に使う名前のフォルダーがありますが、このプログラムのどの復元もそれを記録していません:
+
+%2
+
+そのまま残しました。ご自身で確認し、必要なものが何も入っていないと分かったら削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2171,6 +2183,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>復元は開始されませんでした。プログラムが設定フォルダー %1 にそれを記録できませんでした（%2）。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>金庫 %1 は再び開かれませんでした。そのフォルダーは読み込み元のフォルダーではなくなっています。</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,18 @@ Remove it, then start %1 again.</source>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>설정 폴더에 이 프로그램이 이미 처리한 복원 기록이 있으므로 누군가 그것을 다시 넣었습니다(%1(으)로 보관됨). 기록에 적힌 것은 아무것도 이동되거나 제거되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>금고 &quot;%1&quot; 옆이나 안에 복원이 복사할 때 쓰는 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 그것을 기록하지 않았습니다:
+
+%2
+
+그대로 두었습니다. 직접 확인하고, 필요한 것이 없다는 것을 알게 되면 제거하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2171,6 +2183,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>복원이 시작되지 않았습니다. 프로그램이 설정 폴더 %1에 이를 기록할 수 없었습니다(%2). 아무것도 복원되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>금고 %1은(는) 다시 열리지 않았습니다. 해당 폴더가 더 이상 불러온 폴더가 아닙니다.</translation>
     </message>
 </context>
 <context>

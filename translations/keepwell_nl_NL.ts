@@ -1299,6 +1299,18 @@ Verwijder het en start %1 daarna opnieuw.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>De instellingenmap bevat een notitie van een herstel dat dit programma al heeft afgehandeld, dus iemand heeft die teruggezet (bewaard als %1). Niets wat erin genoemd wordt, is verplaatst of verwijderd.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Naast of in de kluis &quot;%1&quot; staat een map met de naam van de mappen waarin een herstel kopieert, maar geen herstel van dit programma heeft die genoteerd:
+
+%2
+
+Die is gelaten zoals hij is. Controleer hem zelf en verwijder hem zodra u weet dat er niets in staat wat u nodig hebt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Het herstel is niet begonnen: het programma kon het niet noteren in zijn instellingenmap %1 (%2). Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>De kluis %1 is niet opnieuw geopend: de map is niet meer de map waaruit hij werd geladen.</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,18 @@ Remova-o e inicie %1 novamente.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>A pasta de definições contém uma nota de um restauro que este programa já resolveu, pelo que alguém a voltou a colocar (guardada como %1). Nada do que ela indica foi movido ou removido.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Ao lado do cofre &quot;%1&quot; ou dentro dele existe uma pasta com o nome das pastas para onde um restauro copia, mas nenhum restauro deste programa a registou:
+
+%2
+
+Foi deixada como está. Verifique-a pessoalmente e remova-a quando souber que não contém nada de que precise.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>A restauração não começou: o programa não a pôde registar na sua pasta de definições %1 (%2). Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>O cofre %1 não foi aberto de novo: a sua pasta já não é aquela a partir da qual foi carregado.</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,18 @@ Ta bort den och starta sedan %1 igen.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Inställningsmappen innehåller en anteckning om en återställning som det här programmet redan har avslutat, så någon har lagt tillbaka den (sparad som %1). Inget av det den nämner flyttades eller togs bort.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Bredvid eller i valvet &quot;%1&quot; finns en mapp som heter som de mappar en återställning kopierar till, men ingen återställning i det här programmet har antecknat den:
+
+%2
+
+Den lämnades som den är. Kontrollera den själv och ta bort den när du vet att den inte innehåller något du behöver.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Återställningen började inte: programmet kunde inte anteckna den i sin inställningsmapp %1 (%2). Inget återställdes.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>Valvet %1 öppnades inte igen: dess mapp är inte längre den som det lästes in från.</translation>
     </message>
 </context>
 <context>

@@ -1299,6 +1299,18 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Sazlamalar bukjasynda bu programmanyň eýýäm çözen dikeldişiniň belligi bar, diýmek kimdir biri ony yzyna goýdy (%1 hökmünde saklandy). Onuň atlandyrýan zatlaryndan hiç zat göçürilmedi ýa-da aýrylmady.</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>&quot;%1&quot; kasasynyň gapdalynda ýa-da içinde dikeldişiň göçürýän bukjalary ýaly atlandyrylan bukja bar, ýöne bu programmanyň hiç bir dikeldişi ony bellemändir:
+
+%2
+
+Ol bolşy ýaly galdyryldy. Ony özüňiz barlaň we size gerek zat saklamaýandygyny bilenden soň aýyryň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2173,6 +2185,10 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Dikeldiş başlamady: programma ony sazlamalar bukjasy %1 içinde belläp bilmedi (%2). Hiç zat dikeldilmedi.</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>%1 kasası täzeden açylmady: onuň bukjasy indi ol ýüklenen bukja däl.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,18 @@ Remove it, then start %1 again.</source>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>设置文件夹中有一条本程序已处理过的恢复记录，说明有人把它放回去了（保存为 %1）。其中提到的内容均未被移动或删除。</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>保险库“%1”旁边或其中有一个文件夹，其名称与恢复时复制到的文件夹相同，但本程序的任何恢复都没有记录它：
+
+%2
+
+它保持原样。请自行检查，确认其中没有您需要的内容后再将其删除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2171,6 +2183,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>恢复没有开始：程序无法在其设置文件夹 %1 中记录它（%2）。没有恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>未再次打开保险库 %1：其文件夹已不再是加载它时的那个文件夹。</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,18 @@ Remove it, then start %1 again.</source>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>設定資料夾中有一筆本程式已處理過的還原記錄，表示有人把它放回去了（保存為 %1）。其中提到的內容均未被移動或移除。</translation>
     </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+
+%2
+
+It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>保險庫「%1」旁邊或其中有一個資料夾，其名稱與還原時複製到的資料夾相同，但本程式的任何還原都沒有記錄它：
+
+%2
+
+它保持原樣。請自行檢查，確認其中沒有您需要的內容後再將其移除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2171,6 +2183,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>還原沒有開始：程式無法在其設定資料夾 %1 中記錄它（%2）。沒有還原任何內容。</translation>
+    </message>
+    <message>
+        <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
+        <translation>未再次開啟保險庫 %1：其資料夾已不再是載入它時的那個資料夾。</translation>
     </message>
 </context>
 <context>

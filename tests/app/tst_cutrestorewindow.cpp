@@ -32,6 +32,19 @@ QStringList topNames(VYNVault *vault)
     return names;
 }
 
+// The window, shown when there is an X server to show it on.
+std::unique_ptr<MainWindow> shownWindow()
+{
+    auto window = startWindow();
+    if (window && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        window->resize(1000, 650);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+    }
+    return window;
+}
+
 bool addFile(VYNVault *vault, const QString &scratch, const QString &name)
 {
     const QString plain = scratch + QLatin1Char('/') + name;
@@ -151,14 +164,9 @@ void TestCutRestoreWindow::nextStartSettlesIt()
         QVERIFY(removed);
     }
 
-    auto window = startWindow();
-    QVERIFY(window);
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onScreen) {
-        window->resize(1000, 650);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    auto window = shownWindow();
+    QVERIFY(window);
     QImage shot;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
@@ -245,7 +253,10 @@ void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep()
         if (ended)
             QCOMPARE(restore.exitCode(), 0);
         const QString record = RestoreRecovery::recordFile(AppHome::settingsFolder());
-        const bool recorded = QFileInfo::exists(record);
+        // Under way: a record that directs something (not one cut in its own removal).
+        RestoreRecovery::Record noted;
+        const bool recorded = RestoreRecovery::readRecord(record, VYNKey::fromPassword(password(), false), &noted)
+            == RestoreRecovery::RecordRead;
 
         auto window = startWindow();
         QVERIFY(window);
@@ -312,6 +323,12 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft_data()
     QTest::newRow("a folder named as a restore's old one") << "folder"
                                                            << "no restore of this program noted it"
                                                            << "restore_aside_unrecorded.png";
+    QTest::newRow("a folder named as a restore's copy beside the vault") << "staging beside"
+                                                                         << "named as the ones a restore copies into"
+                                                                         << "restore_staging_unrecorded.png";
+    QTest::newRow("a folder named as a restore's copy inside the vault") << "staging inside"
+                                                                         << "named as the ones a restore copies into"
+                                                                         << "restore_staging_inside.png";
 }
 
 // What no restore of this program noted (a record without its check naming a folder of the
@@ -325,7 +342,9 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     LogonHome setup;
     setup.setUp();
     const QString mine = planted == "record" ? setup.home.path() + QStringLiteral("/Projects")
-                                             : setup.vaultFolder("V") + RestoreRecovery::asideSuffix();
+        : planted == "folder"                ? setup.vaultFolder("V") + RestoreRecovery::asideSuffix()
+        : planted == "staging beside"        ? setup.vaultFolder("V") + "." + QUuid::createUuid().toString() + ".tmp"
+                                             : setup.vaultFolder("V") + "/.keepwell-restore-" + QString(32, 'a');
     QVERIFY(writeTestFile(mine + "/version.dat", "mine") && writeTestFile(mine + "/plan.txt", "plan"));
     if (planted == "record") {
         struct stat info;
@@ -338,14 +357,9 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
         QVERIFY(RestoreRecovery::writeRecord(RestoreRecovery::recordFile(AppHome::settingsFolder()), record, VYNKey()));
     }
 
-    auto window = startWindow();
-    QVERIFY(window);
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onScreen) {
-        window->resize(1000, 650);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    auto window = shownWindow();
+    QVERIFY(window);
     QImage shot;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
@@ -399,14 +413,9 @@ void TestCutRestoreWindow::settledRecordPutBackIsSetAside()
     LogonHome::writeList(entries.mid(0, entries.size() - 1));
     QVERIFY(writeTestFile(file, bytes));
 
-    auto window = startWindow();
-    QVERIFY(window);
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onScreen) {
-        window->resize(1000, 650);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    auto window = shownWindow();
+    QVERIFY(window);
     QImage shot;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
