@@ -471,6 +471,8 @@ private:
     // a restore of a vault the list did not hold is settled here; true with the record of a swap,
     // which settleCutRestore settles at its vault.
     bool settleRestoreRecord(RestoreRecovery::Record *swap);
+    // Another program holds the write lock of the vault folder.
+    static bool writtenElsewhere(const QString &folder);
     // Folders beside the vault folder named as a restore's old one, other than the recorded one,
     // told once each and left as they are.
     void tellUnrecordedAside(const QString &vaultName, const QString &folder, const QString &recordedAside);

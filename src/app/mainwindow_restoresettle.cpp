@@ -16,6 +16,7 @@
 #include "utils.h"
 #include "valmora_howto.h"
 #include "vaultclosing.h"
+#include "vaultwritelock.h"
 #include "vir_keypad_dialog.h"
 #include "vynarchive.h"
 #include "vynciphers.h"
@@ -72,10 +73,16 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder, const 
                 "short. That removal is finished now; the vault holds the backup's data.")
                  .arg(name));
     }
+    // Only this program's record names a staging folder, and the run that wrote it has ended (the
+    // settings folder is this run's alone); never while another program writes the vault.
+    const RestoreRecovery::Record *staged
+        = record && !writtenElsewhere(folder) && record->folder == RestoreRecovery::resolvedVaultFolder(folder)
+        ? record
+        : nullptr;
     // Inside a vault folder that is a mount point: what the vault held before is kept and named.
     const QString keptInside = RestoreRecovery::asideInside(folder);
     if (!keptInside.isEmpty()) {
-        RestoreRecovery::removeStagingInside(folder);
+        RestoreRecovery::removeStagingInside(folder, staged);
         warn(tr("A restore of the vault \"%1\" into its folder was cut short while it moved the vault's files. "
                 "The vault's files from before the restore are kept in %2: check the vault, and move back from "
                 "there what it lacks.")
@@ -85,7 +92,8 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder, const 
     // Cut before its swap: the vault is as it was, the restore's copy goes.
     const bool putBack = state == RestoreRecovery::CutBetween && RestoreRecovery::putBackCutRestore(*swap);
     settled = settled || putBack;
-    const int copiesLeft = RestoreRecovery::removeStagingLeft(folder) + RestoreRecovery::removeStagingInside(folder);
+    const int copiesLeft
+        = RestoreRecovery::removeStagingLeft(folder, staged) + RestoreRecovery::removeStagingInside(folder, staged);
     if (copiesLeft > 0 || putBack) {
         warn(tr("A restore of the vault \"%1\" was cut short before it was complete. The vault was left as it "
                 "was before the restore; restore it again if you still want to.")
@@ -146,6 +154,12 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder, const 
              .arg(name, QDir::toNativeSeparators(aside)));
 }
 
+bool MainWindow::writtenElsewhere(const QString &folder)
+{
+    VaultWriteLock probe;
+    return probe.take(folder) == VaultWriteLock::HeldElsewhere;
+}
+
 namespace {
 
 // The folders named as a restore's old folder that the user was told of, kept in the settings
@@ -185,10 +199,23 @@ void MainWindow::tellUnrecordedAside(const QString &vaultName, const QString &fo
         if (!recorded && !kept.contains(path) && QFileInfo(path).absolutePath() == parent)
             fresh << path;
     }
-    if (kept.size() != told.size() || !fresh.isEmpty()) {
-        settings->setValue(kAsideToldKey, kept + fresh);
+    // A staging folder a record named is gone by now: what is left at such a name is no record's.
+    QStringList freshStaging;
+    for (const QString &path : RestoreRecovery::namedAsStaging(folder)) {
+        if (!kept.contains(path))
+            freshStaging << path;
+    }
+    if (kept.size() != told.size() || !fresh.isEmpty() || !freshStaging.isEmpty()) {
+        settings->setValue(kAsideToldKey, kept + fresh + freshStaging);
         if (settings->write() != VYNSettings::Done)
             LOG_ERROR << "the folders told of could not be noted in the settings";
+    }
+    if (!freshStaging.isEmpty()) {
+        LOG_WARNING << "named as a restore's staging folder, but noted by none, left as it is:" << freshStaging;
+        warn(tr("Beside or inside the vault \"%1\" there is a folder named as the ones a restore copies into, but "
+                "no restore of this program noted it:\n\n%2\n\nIt was left as it is. Check it yourself, and remove "
+                "it once you know it holds nothing you need.")
+                 .arg(vaultName, QDir::toNativeSeparators(freshStaging.join(QLatin1Char('\n')))));
     }
     if (fresh.isEmpty())
         return;
@@ -209,12 +236,20 @@ bool MainWindow::settleRestoreRecord(RestoreRecovery::Record *swap)
     const RestoreRecovery::RecordState state = RestoreRecovery::readRecord(file, VaultServices::masterKey(), &restore);
     if (state == RestoreRecovery::NoRecord)
         return false;
+    if (state == RestoreRecovery::RecordMarkedSettled) {
+        RestoreRecovery::removeRecordOf(file, restore.nonce);
+        return false;
+    }
     if (state != RestoreRecovery::RecordRead) {
         const QString aside = VYNVault::setDamagedAside(file);
         const QString shown = QDir::toNativeSeparators(aside.isEmpty() ? file : aside);
         if (state == RestoreRecovery::RecordDamaged)
             warn(tr("A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). "
                     "If a vault you restored is missing, restore it again.")
+                     .arg(shown));
+        else if (state == RestoreRecovery::RecordSettled)
+            warn(tr("The settings folder holds a note of a restore that this program already settled, so someone put "
+                    "it back (kept as %1). Nothing it names was moved or removed.")
                      .arg(shown));
         else
             warn(tr("The settings folder holds a note of a restore that does not carry this program's check, so it "
@@ -224,7 +259,7 @@ bool MainWindow::settleRestoreRecord(RestoreRecovery::Record *swap)
         return false;
     }
     // A swap is settled at its vault, as the vaults are loaded.
-    if (restore.kind == RestoreRecovery::SwapRestore) {
+    if (restore.kind == RestoreRecovery::SwapRestore || restore.kind == RestoreRecovery::InsideRestore) {
         *swap = restore;
         return true;
     }

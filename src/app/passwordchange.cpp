@@ -1,5 +1,6 @@
 #include "passwordchange.h"
 
+#include "restorerecovery.h"
 #include "vaultservices.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
@@ -154,6 +155,8 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
     outcome.result = Changed;
     if (afterWrite)
         afterWrite();
+    // A restore's pending record follows the password, or the next logon could not prove it.
+    RestoreRecovery::followPassword(RestoreRecovery::recordFile(VaultServices::settingsFolder()), oldKey, newKey);
     QList<QUuid> left;
     for (const VYNFileSystemEntry &entry : entries) {
         if (!marked.contains(entry.id))

@@ -139,15 +139,7 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
         fail(QStringLiteral("source folder %1 does not exist:").arg(vaultFolder), ENOENT);
         return SourceMissing;
     }
-    int saved = 0;
-    try {
-        saved = vault->isLoaded() ? vault->saveIfNeeded() : 0;
-    } catch (const VYNException &e) {
-        LOG_ERROR << "vault" << vault->getName() << "not saved before its backup:" << e.what();
-        saved = e.code() != 0 ? e.code() : 1;
-    }
-    if (saved != 0)
-        LOG_ERROR << "vault" << vault->getName() << "not saved before its backup:" << saved;
+    int saved = saveFirst(vault);
     privateModes = keepsPrivate(folder);
     if (!makeFolder(folder)) {
         LOG_ERROR << "backup folder not made" << folder;
@@ -174,9 +166,11 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
     if (newBackup)
         *newBackup = target;
     const QString partial = partialFolder(target);
-    const qint64 size = sizeBelow(vaultFolder);
-    emit backupStarted(size);
-    int result = folderToFolder(vaultFolder, partial, vault->getName(), size, vault->getKey());
+    emit backupStarted(sizeBelow(vaultFolder));
+    // The header keeps the format's size: hidden entries (the program's lock files) left out.
+    int result = writeHeader(partial, vault->getName(), FileUtils::folderSize(vaultFolder), vault->getKey())
+        ? copyMoment(vault, vaultFolder, partial, &saved)
+        : int(HeaderNotWritten);
     if (result == Copied) {
         if (const int err = syncFolder(partial)) {
             fail(QStringLiteral("backup folder not synced %1:").arg(partial), err);

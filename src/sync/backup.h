@@ -4,11 +4,13 @@
 #include "vynciphers.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
 class QDataStream;
 class QFileInfo;
+struct stat;
 class QUuid;
 class VYNVault;
 
@@ -112,6 +114,8 @@ public:
     // are the vault's older backups pruned to keep in all (retention on). newBackup gets the
     // folder. FilesFailed also when the save failed (what is on disk is backed up all the same).
     // On a local disk the backup folders are 0700 and their files 0600, older ones narrowed too.
+    // The copy is one moment of the vault while its mount goes on writing: a stored file written
+    // meanwhile is copied again, and one that keeps changing fails the backup, named.
     int backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup = nullptr);
 
 signals:
@@ -120,6 +124,35 @@ signals:
     void backupStarted(qint64 totalBytes);
 
 private:
+    // What a pass of a backup's copy takes at the top of the vault folder: the storage folders,
+    // or the files beside them and the folder indexes, which no save changes meanwhile.
+    enum Part { WholeFolder, StoragePart, IndexPart };
+    // A file as it was when opened for its copy: any write since changes its change time.
+    struct FileStamp
+    {
+        quint64 dev = 0;
+        quint64 ino = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool operator==(const FileStamp &other) const
+        {
+            return dev == other.dev && ino == other.ino && size == other.size && modifiedNs == other.modifiedNs
+                && changedNs == other.changedNs;
+        }
+    };
+    static FileStamp stampOf(const struct stat &info);
+    // A loaded vault that needs a save saved; 0, or what the save answered.
+    static int saveFirst(VYNVault *vault);
+    static bool inPart(Part part, const QString &name, bool folder);
+    // The vault folder copied until one pass finds nothing changed under it (see backupVault).
+    int copyMoment(VYNVault *vault, const QString &source, const QString &target, int *saved);
+    // The files of the source that changed, came or went since their copy, as paths in source.
+    QStringList changedSince(const QString &source) const;
+    int copyAgain(const QString &source, const QString &target, const QStringList &paths);
+    bool writeHeader(const QString &target, const QString &vaultName, qint64 size, const VYNKey &key);
+    int copyOne(const QString &source, const QString &target);
+    void report(qint64 bytes);
     int copyFolder(const QString &source, const QString &target, bool refuseLinks);
     int copyFolderInto(const QString &source, int targetFd, const QString &target, bool refuseLinks);
     // Every folder and file is made inside the open target folder (target names it for messages).
@@ -128,10 +161,18 @@ private:
     // A folder name in folderFd, made when missing, opened (never through a link); -1 on failure.
     int makeFolderAt(int folderFd, const QByteArray &name, const QString &shown);
     void fail(const QString &what, int error);
+    // The same for a file of the source the copy cannot take: the message names it.
+    void failFile(const QString &what, const QString &path, int error);
     bool makeFolder(const QString &path);
 
     QString lastError;
     bool privateModes = false;
+    Part part = WholeFolder;
+    bool recordStamps = false;
+    QHash<QString, FileStamp> stamps;
+    // Progress held back while the vault's saves wait, so no event runs meanwhile.
+    bool holdProgress = false;
+    qint64 heldProgress = 0;
 };
 
 #endif

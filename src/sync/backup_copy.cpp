@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 using namespace BackupPrivate;
 
@@ -22,6 +23,13 @@ int Backup::folderToFolder(
         fail(QStringLiteral("source folder %1 does not exist:").arg(source), ENOENT);
         return SourceMissing;
     }
+    if (!writeHeader(target, vaultName, size, key))
+        return HeaderNotWritten;
+    return copyFolder(source, target, false);
+}
+
+bool Backup::writeHeader(const QString &target, const QString &vaultName, qint64 size, const VYNKey &key)
+{
     const bool existed = QDir(target).exists();
     QByteArray bytes;
     {
@@ -32,7 +40,7 @@ int Backup::folderToFolder(
             LOG_ERROR << "backup header not made for" << target;
             if (lastError.isEmpty())
                 lastError = tr("The vault key could not be sealed into the backup.");
-            return HeaderNotWritten;
+            return false;
         }
     }
     const QString path = headerPath(target);
@@ -50,9 +58,8 @@ int Backup::folderToFolder(
         QFile::remove(path);
         if (!existed)
             QDir().rmdir(target);
-        return HeaderNotWritten;
     }
-    return copyFolder(source, target, false);
+    return written;
 }
 
 int Backup::folderToFolder(const QString &source, const QString &target)
@@ -144,8 +151,14 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
     // The version file first: a restore's copy cut short is known by it as the restore's own.
     std::stable_partition(
         list.begin(), list.end(), [](const FolderEntry &entry) { return entry.name == QLatin1String("version.dat"); });
+    // The part asked for is taken at the top only; below, everything.
+    const Part here = part;
+    part = WholeFolder;
+    const auto restorePart = qScopeGuard([this, here] { part = here; });
     int failed = 0;
     for (const FolderEntry &entry : qAsConst(list)) {
+        if (!inPart(here, entry.name, S_ISDIR(entry.info.st_mode)))
+            continue;
         const QString from = source + QLatin1Char('/') + entry.name;
         const QString to = target + QLatin1Char('/') + entry.name;
         Fd sub(S_ISDIR(entry.info.st_mode) ? openFolderAt(sourceFd, entry.nativeName) : -1);
@@ -161,7 +174,7 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
             }
         } else if (S_ISDIR(entry.info.st_mode)) {
             if (!sub.isOpen()) {
-                fail(QStringLiteral("cannot open %1:").arg(from), errno);
+                failFile(QStringLiteral("cannot open %1:"), from, errno);
                 ++failed;
                 continue;
             }
@@ -182,14 +195,14 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
             const Fd in(
                 ::openat(sourceFd, entry.nativeName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             if (!in.isOpen()) {
-                fail(QStringLiteral("cannot open file for read %1:").arg(from), errno);
+                failFile(QStringLiteral("cannot open file for read %1:"), from, errno);
                 ++failed;
             } else if (copyOpened(in.get(), from, targetFd, entry.nativeName, to) != FileCopied) {
                 ++failed;
             }
         } else {
             LOG_DEBUG << "skipping" << entry.name;
-            emit progress(entry.info.st_size);
+            report(entry.info.st_size);
         }
     }
     if (failed > 0) {
@@ -202,9 +215,14 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
 int Backup::copy(const QString &source, const QString &target)
 {
     lastError.clear();
+    return copyOne(source, target);
+}
+
+int Backup::copyOne(const QString &source, const QString &target)
+{
     const Fd in(::open(native(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!in.isOpen()) {
-        fail(QStringLiteral("cannot open file for read %1:").arg(source), errno);
+        failFile(QStringLiteral("cannot open file for read %1:"), source, errno);
         return FileNotRead;
     }
     const QFileInfo info(target);
@@ -220,7 +238,7 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
 {
     struct stat info;
     if (::fstat(inFd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        fail(QStringLiteral("not a file %1:").arg(source), S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        failFile(QStringLiteral("not a file %1:"), source, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
         return FileNotRead;
     }
     // Only a file is replaced: a device, a folder or a link named as the target stays.
@@ -236,6 +254,8 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
         fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
         return FileNotWritten;
     }
+    if (recordStamps)
+        stamps.insert(source, stampOf(info));
     // The length it had when opened, no more: a file that grows (or a crafted one) cannot make
     // the copy write more than was there.
     qint64 left = info.st_size;
@@ -247,12 +267,19 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            fail(QStringLiteral("cannot read %1:").arg(source), errno);
+            failFile(QStringLiteral("cannot read %1:"), source, errno);
             result = FileNotRead;
             break;
         }
         if (n < wanted) {
-            fail(QStringLiteral("%1 became shorter while it was copied:").arg(source), EIO);
+            if (recordStamps) {
+                // Changed under the copy: taken again by the next pass.
+                LOG_INFO << source << "became shorter while it was copied";
+                stamps[source].size = -1;
+                ::unlinkat(folderFd, temporary.constData(), 0);
+                return FileCopied;
+            }
+            failFile(QStringLiteral("%1 became shorter while it was copied:"), source, EIO);
             result = FileNotRead;
             break;
         }
@@ -261,7 +288,7 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
             result = FileNotWritten;
             break;
         }
-        emit progress(n);
+        report(n);
         left -= n;
         if (n < ChunkSize)
             break;

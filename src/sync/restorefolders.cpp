@@ -154,7 +154,15 @@ bool RestoreFolders::openVault(const QString &vaultFolder, bool inPlace)
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
     stagingName = inside ? QByteArray(".keepwell-restore-") + token.toLatin1()
                          : QFile::encodeName(FileUtils::siblingTempName(info.fileName()));
-    return makeNewFolder(holderPath, QFile::decodeName(stagingName), 0700);
+    if (!makeNewFolder(holderPath, QFile::decodeName(stagingName), 0700))
+        return false;
+    // Named in the record before anything is copied into it: a folder at a staging name that no
+    // record names is never the program's to remove.
+    const QByteArray asideAt = inside ? QByteArray(".keepwell-before-restore-") + token.toLatin1() : freeAsideName();
+    if (noteSwap(asideAt))
+        return true;
+    discardStaging();
+    return false;
 }
 
 bool RestoreFolders::makeNewFolder(const QString &folder, const QString &name, mode_t mode)
@@ -222,7 +230,8 @@ bool RestoreFolders::noteSwap(const QByteArray &asideAt)
 {
     if (recordPath.isEmpty())
         return true;
-    record.folder = pathOf(vaultName);
+    record.kind = inside ? RestoreRecovery::InsideRestore : RestoreRecovery::SwapRestore;
+    record.folder = inside ? holderPath : pathOf(vaultName);
     record.asideName = QFile::decodeName(asideAt);
     record.dev = vaultId.dev;
     record.ino = vaultId.ino;
@@ -238,15 +247,29 @@ bool RestoreFolders::noteSwap(const QByteArray &asideAt)
 
 void RestoreFolders::dropRecordIfBack()
 {
-    if (!recordPath.isEmpty() && !record.nonce.isEmpty() && isAt(holder.get(), vaultName, vaultId))
+    if (!recordPath.isEmpty() && !record.nonce.isEmpty() && vaultBackInPlace())
+        RestoreRecovery::removeRecordOf(recordPath, record.nonce);
+}
+
+bool RestoreFolders::vaultBackInPlace() const
+{
+    if (!inside)
+        return holder.isOpen() && isAt(holder.get(), vaultName, vaultId);
+    struct stat info;
+    return ::lstat(QFile::encodeName(holderPath).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_dev == vaultId.dev && info.st_ino == vaultId.ino;
+}
+
+RestoreFolders::~RestoreFolders()
+{
+    // Inside, the record goes when the restore ends, whichever way: a kill leaves it.
+    if (inside && !recordPath.isEmpty() && !record.nonce.isEmpty())
         RestoreRecovery::removeRecordOf(recordPath, record.nonce);
 }
 
 bool RestoreFolders::swap()
 {
-    if (inside)
-        return swapInside();
-    const bool swapped = swapBeside();
+    const bool swapped = inside ? swapInside() : swapBeside();
     if (!swapped)
         dropRecordIfBack();
     return swapped;
@@ -267,8 +290,10 @@ bool RestoreFolders::swapBeside()
     int err = FileUtils::renameNoReplace(h, vaultName, h, wanted);
     if (err != 0)
         return fail(err, QStringLiteral("%1 not set aside:").arg(pathOf(vaultName)));
+    reach(AsideMoved);
     if (!checkAt(h, wanted, vaultId)) {
-        FileUtils::renameNoReplace(h, wanted, h, vaultName);
+        // What is there now is not the vault folder: it is not moved to the vault's name.
+        LOG_ERROR << "restore: the vault folder was taken away from" << pathOf(wanted);
         return false;
     }
     err = FileUtils::renameNoReplace(h, stagingName, h, vaultName);
@@ -500,6 +525,8 @@ void RestoreFolders::discardStaging()
 {
     if (staging.isOpen())
         discard(staging.get(), stagingName, stagingId);
+    if (!inside)
+        dropRecordIfBack();
 }
 
 void RestoreFolders::discardAsideLater()

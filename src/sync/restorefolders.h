@@ -22,11 +22,12 @@ class RestoreFolders
 {
 public:
     // The moments a test may act at, as another account could.
-    enum Moment { BeforeSwap, AfterSwap, CleanupStarted };
+    enum Moment { BeforeSwap, AsideMoved, AfterSwap, CleanupStarted };
     using MomentHook = std::function<void(Moment)>;
     static void setMomentHook(MomentHook hook);
 
     RestoreFolders() = default;
+    ~RestoreFolders();
     RestoreFolders(const RestoreFolders &) = delete;
     RestoreFolders &operator=(const RestoreFolders &) = delete;
 
@@ -43,9 +44,10 @@ public:
     // The staging folder's name still leads to it; replaced() set otherwise.
     bool stagingInPlace();
 
-    // The record that lets the next start settle a swap beside the vault cut short (see
-    // RestoreRecovery), of the vault of that name: written before the first rename (no swap
-    // without it), removed once the old folder is gone or back in place.
+    // The record that lets the next start settle a swap cut short (see RestoreRecovery), of the
+    // vault of that name: written once the staging folder is made (it names it by its identity;
+    // no copy without it) and again before the first rename, removed once the old folder is gone
+    // or back in place.
     void recordSwapIn(const QString &recordFile, const VYNKey &key, const QString &vaultName);
 
     // The staged copy takes the vault folder's place; the vault folder goes aside, to
@@ -78,6 +80,10 @@ public:
     // (RestoreRecovery::holdsOnlyVault).
     bool restoredHoldsOnlyVault(const QUuid &id) const;
     bool asideHoldsOnlyVault(const QUuid &id) const;
+
+    // The vault folder's name leads to the folder this restore opened as the vault, no link: only
+    // then is the vault loaded from it again after a swap that stopped.
+    bool vaultBackInPlace() const;
 
     // The path whose name led to something this restore did not make or open; empty if none.
     QString replaced() const { return replacedPath; }

@@ -7,6 +7,7 @@
 #include "vynciphers.h"
 #include "vyndatastream.h"
 #include "vynlogging.h"
+#include "vynsettings.h"
 #include "vynvault.h"
 
 #include <QBuffer>
@@ -55,52 +56,6 @@ QString RestoreRecovery::asideSuffix()
 
 namespace {
 
-// Removes the folders of this user's in folder whose names the pattern matches whole; how many
-// went. Nothing is followed: a folder is emptied through its descriptor, and its name removed
-// only while it still leads there.
-int removeMatching(const QString &folder, const QRegularExpression &staging)
-{
-    const int parentFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (parentFd < 0)
-        return 0;
-    int removed = 0;
-    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!staging.match(name).hasMatch())
-            continue;
-        const QByteArray native = QFile::encodeName(name);
-        const int fd = ::openat(parentFd, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat info;
-        if (fd < 0)
-            continue;
-        const bool own = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
-        const int err = own ? FileUtils::removeContentsAt(fd) : EPERM;
-        struct stat there;
-        // Only while the name still leads to the folder emptied.
-        if (err == 0 && ::fstatat(parentFd, native.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0
-            && there.st_dev == info.st_dev && there.st_ino == info.st_ino
-            && ::unlinkat(parentFd, native.constData(), AT_REMOVEDIR) == 0) {
-            LOG_INFO << "left by a restore, removed:" << folder + QLatin1Char('/') + name;
-            ++removed;
-        } else if (own) {
-            LOG_ERROR << "left by a restore, could not be removed:" << folder + QLatin1Char('/') + name;
-        }
-        ::close(fd);
-    }
-    ::close(parentFd);
-    return removed;
-}
-
-// The same beside the vault folder, for names that are the vault folder's name and then what
-// the pattern matches.
-int removeLeftBeside(const QString &vaultFolder, const QString &pattern)
-{
-    if (vaultFolder.isEmpty())
-        return 0;
-    const QFileInfo target(RestoreRecovery::resolvedVaultFolder(vaultFolder));
-    return removeMatching(target.absolutePath(),
-        QRegularExpression(QStringLiteral("^%1%2$").arg(QRegularExpression::escape(target.fileName()), pattern)));
-}
-
 // Inside a vault folder that is a mount point, a restore works in folders of its own.
 const char kStagingInside[] = "^\\.keepwell-restore-[0-9a-f]{32}$";
 const char kAsideInside[] = "^\\.keepwell-before-restore-[0-9a-f]{32}$";
@@ -112,27 +67,98 @@ QString RestoreRecovery::finishedSuffix()
     return QStringLiteral(".removing");
 }
 
-int RestoreRecovery::removeStagingLeft(const QString &vaultFolder)
+namespace {
+
+const QString kStagingBeside = QStringLiteral("\\.\\{[0-9a-f-]{36}\\}\\.tmp");
+const QByteArray kInsideStagingPrefix = ".keepwell-restore-";
+const QByteArray kInsideAsidePrefix = ".keepwell-before-restore-";
+
+// The recorded copy at name in parentFd removed: still the folder of that identity, holding a
+// vault of one of the ids alone, and its name removed only while it leads there.
+bool removeRecordedCopy(int parentFd, const QByteArray &name, const RestoreRecovery::Record &record, bool emptyOnly)
 {
-    // The restore's staging folder: "<vault>.{id}.tmp".
-    return removeLeftBeside(vaultFolder, QStringLiteral("\\.\\{[0-9a-f-]{36}\\}\\.tmp"));
+    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const PeerFolder::Descriptor folder(fd);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || info.st_dev != record.restoredDev || info.st_ino != record.restoredIno)
+        return false;
+    const bool only = RestoreRecovery::holdsOnlyVault(fd, record.vaultId)
+        || (!record.restoredId.isNull() && RestoreRecovery::holdsOnlyVault(fd, record.restoredId));
+    if (!emptyOnly && (!only || RestoreRecovery::removeVaultContentsAt(fd) != 0))
+        return false;
+    struct stat there;
+    return ::fstatat(parentFd, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == info.st_dev
+        && there.st_ino == info.st_ino && ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
 }
 
-int RestoreRecovery::removeStagingInside(const QString &vaultFolder)
+// The entries of folder (of any kind) whose names the pattern matches, as paths.
+QStringList entriesMatching(const QString &folder, const QRegularExpression &pattern)
 {
-    if (vaultFolder.isEmpty())
+    QStringList found;
+    const QDir holder(folder);
+    for (const QString &name :
+        holder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (pattern.match(name).hasMatch())
+            found << holder.filePath(name);
+    }
+    return found;
+}
+
+} // namespace
+
+int RestoreRecovery::removeStagingLeft(const QString &vaultFolder, const Record *record)
+{
+    if (vaultFolder.isEmpty() || !record || record->kind != SwapRestore
+        || record->folder != resolvedVaultFolder(vaultFolder))
         return 0;
-    const QString folder = resolvedVaultFolder(vaultFolder);
-    const QRegularExpression staging { QLatin1String(kStagingInside) };
-    if (asideInside(vaultFolder).isEmpty())
-        return removeMatching(folder, staging);
-    // The moves began: only a copy emptied by them goes, what it still holds stays.
+    const QFileInfo target(record->folder);
+    const QRegularExpression staging(
+        QStringLiteral("^%1%2$").arg(QRegularExpression::escape(target.fileName()), kStagingBeside));
+    const PeerFolder::Descriptor parent(openParent(target));
+    if (!parent.isOpen())
+        return 0;
     int removed = 0;
-    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (staging.match(name).hasMatch() && ::rmdir(QFile::encodeName(folder + QLatin1Char('/') + name)) == 0)
-            ++removed;
+    for (const QString &name :
+        QDir(target.absolutePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!staging.match(name).hasMatch()
+            || !removeRecordedCopy(parent.get(), QFile::encodeName(name), *record, false))
+            continue;
+        LOG_INFO << "left by a restore, removed:" << target.absolutePath() + QLatin1Char('/') + name;
+        ++removed;
     }
     return removed;
+}
+
+int RestoreRecovery::removeStagingInside(const QString &vaultFolder, const Record *record)
+{
+    if (vaultFolder.isEmpty() || !record || record->kind != InsideRestore
+        || record->folder != resolvedVaultFolder(vaultFolder))
+        return 0;
+    const QByteArray aside = QFile::encodeName(record->asideName);
+    if (!aside.startsWith(kInsideAsidePrefix))
+        return 0;
+    const QByteArray name = kInsideStagingPrefix + aside.mid(kInsideAsidePrefix.size());
+    const PeerFolder::Descriptor folder(
+        ::open(QFile::encodeName(record->folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // The moves began: only a copy emptied by them goes, what it still holds stays.
+    const bool emptyOnly = !asideInside(vaultFolder).isEmpty();
+    if (!folder.isOpen() || !removeRecordedCopy(folder.get(), name, *record, emptyOnly))
+        return 0;
+    LOG_INFO << "left by a restore, removed:" << record->folder + QLatin1Char('/') + QFile::decodeName(name);
+    return 1;
+}
+
+QStringList RestoreRecovery::namedAsStaging(const QString &vaultFolder)
+{
+    if (vaultFolder.isEmpty())
+        return QStringList();
+    const QFileInfo target(resolvedVaultFolder(vaultFolder));
+    const QRegularExpression beside(
+        QStringLiteral("^%1%2$").arg(QRegularExpression::escape(target.fileName()), kStagingBeside));
+    return entriesMatching(target.absolutePath(), beside)
+        + entriesMatching(target.absoluteFilePath(), QRegularExpression(QLatin1String(kStagingInside)));
 }
 
 QString RestoreRecovery::asideInside(const QString &vaultFolder)
@@ -251,8 +277,122 @@ bool syncFolderOf(const QString &file)
     return folder.isOpen() && FileUtils::syncFolder(folder.get()) == 0;
 }
 
+// The nonces of the records this program settled, newest last, in the settings with a check
+// under the logon key: a record put back byte for byte is known by its nonce.
+const QString kSettledKey = QStringLiteral("settledRestoreRecords");
+constexpr int kSettledKept = 64;
+
+QByteArray settledPayload(const QList<QByteArray> &nonces)
+{
+    QByteArray bytes;
+    VYNDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QByteArrayLiteral("settled restore records") << nonces;
+    return bytes;
+}
+
+// The noted nonces; trusted false when the note's check does not fit the key.
+QList<QByteArray> settledNonces(const VYNKey &key, bool *trusted)
+{
+    *trusted = true;
+    const QByteArray stored = VYNSettings::instance()->value(kSettledKey, QByteArray()).toByteArray();
+    if (stored.isEmpty())
+        return {};
+    VYNDataStream in(stored);
+    QList<QByteArray> nonces;
+    QByteArray check;
+    in >> nonces >> check;
+    *trusted = in.status() == QDataStream::Ok && sameCheck(check, recordCheck(key, settledPayload(nonces)));
+    return nonces;
+}
+
+bool writeSettled(const QList<QByteArray> &nonces, const VYNKey &key)
+{
+    const QByteArray check = recordCheck(key, settledPayload(nonces));
+    if (check.isEmpty())
+        return false;
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << nonces << check;
+    }
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setValue(kSettledKey, bytes);
+    return settings->write() == VYNSettings::Done;
+}
+
+void noteSettled(const QByteArray &nonce)
+{
+    if (nonce.isEmpty())
+        return;
+    const VYNKey key = VaultServices::masterKey();
+    bool trusted = false;
+    QList<QByteArray> nonces = settledNonces(key, &trusted);
+    // A note whose check does not fit is not built on: the new one holds what is proven.
+    if (!trusted)
+        nonces.clear();
+    if (nonces.contains(nonce))
+        return;
+    nonces.append(nonce);
+    while (nonces.size() > kSettledKept)
+        nonces.removeFirst();
+    if (!writeSettled(nonces, key))
+        LOG_ERROR << "the settled restore could not be noted in the settings";
+}
+
+// The record's payload and its check; empty without a key or a nonce.
+QByteArray signedRecord(const RestoreRecovery::Record &record, const VYNKey &key)
+{
+    QByteArray bytes = recordPayload(record);
+    const QByteArray check = record.nonce.isEmpty() ? QByteArray() : recordCheck(key, bytes);
+    if (check.isEmpty())
+        return QByteArray();
+    VYNDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+    out << check;
+    return bytes;
+}
+
+// Written whole (0600, synced, then renamed into place) or not at all.
+bool placeRecordLocked(const QString &file, const QByteArray &bytes, QString *error)
+{
+    const QString tmp = file + QStringLiteral(".tmp");
+    QFile out(tmp);
+    QString reason;
+    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly, 0600, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    const bool written = out.write(bytes) == bytes.size() && out.flush();
+    reason = out.errorString();
+    out.close();
+    if (written && FileUtils::moveReplace(tmp, file))
+        return true;
+    if (written)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    LOG_ERROR << "the record of a restore was not written:" << file << reason;
+    QFile::remove(tmp);
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// First the record becomes the mark of its own settling, in one rename, then its nonce is noted
+// in the settings, then the mark goes: a kill anywhere between leaves no record that directs
+// anything, nor a false alarm.
 bool removeRecordLocked(const QString &file)
 {
+    QByteArray bytes;
+    QString reason;
+    const QByteArray nonce = readSmallFile(file, &bytes, &reason) ? nonceOf(bytes) : QByteArray();
+    if (!nonce.isEmpty()) {
+        RestoreRecovery::Record mark;
+        mark.kind = RestoreRecovery::SettledRecord;
+        mark.nonce = nonce;
+        const QByteArray marked = signedRecord(mark, VaultServices::masterKey());
+        if (marked.isEmpty() || !placeRecordLocked(file, marked, nullptr))
+            LOG_ERROR << "the record of a restore was not marked settled before its removal:" << file;
+        noteSettled(nonce);
+    }
     if (!QFile::remove(file) && QFile::exists(file)) {
         LOG_ERROR << "the record of a restore could not be removed:" << file;
         return false;
@@ -274,39 +414,15 @@ bool RestoreRecovery::writeRecord(const QString &file, Record &record, const VYN
         if (RAND_bytes(reinterpret_cast<unsigned char *>(record.nonce.data()), kNonceSize) != 1)
             record.nonce.clear();
     }
-    QByteArray bytes = recordPayload(record);
-    const QByteArray check = record.nonce.isEmpty() ? QByteArray() : recordCheck(key, bytes);
-    if (check.isEmpty()) {
+    const QByteArray bytes = signedRecord(record, key);
+    if (bytes.isEmpty()) {
         LOG_ERROR << "the record of a restore was not written: no key to check it with";
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(ENOKEY));
         return false;
     }
-    {
-        VYNDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
-        out << check;
-    }
     const QMutexLocker locked(&g_recordMutex);
-    const QString tmp = file + QStringLiteral(".tmp");
-    QFile out(tmp);
-    QString reason;
-    if (!FileUtils::openFreshFile(out, QIODevice::WriteOnly, 0600, &reason)) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    reason = out.errorString();
-    out.close();
-    if (written && FileUtils::moveReplace(tmp, file))
-        return true;
-    if (written)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    LOG_ERROR << "the record of a restore was not written:" << file << reason;
-    QFile::remove(tmp);
-    if (error)
-        *error = reason;
-    return false;
+    return placeRecordLocked(file, bytes, error);
 }
 
 RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, const VYNKey &key, Record *record)
@@ -347,13 +463,21 @@ RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, co
         LOG_ERROR << "the record of a restore does not carry this program's check:" << file;
         return RecordUnproven;
     }
+    if (kind == SettledRecord)
+        return RecordMarkedSettled;
+    bool trusted = false;
+    const QList<QByteArray> settled = settledNonces(key, &trusted);
+    if (!trusted || settled.contains(record->nonce)) {
+        LOG_ERROR << "the record of a restore was settled already:" << file << (trusted ? "" : "(the note unproven)");
+        return RecordSettled;
+    }
     record->kind = RecordKind(kind);
     record->dev = dev_t(dev);
     record->ino = ino_t(ino);
     record->restoredDev = dev_t(restoredDev);
     record->restoredIno = ino_t(restoredIno);
     const QString name = QFileInfo(record->folder).fileName();
-    const bool swap = record->kind == SwapRestore;
+    const bool swap = record->kind == SwapRestore || record->kind == InsideRestore;
     if ((record->kind != UnlistedRestore && !swap) || !QDir::isAbsolutePath(record->folder) || name.isEmpty()
         || (swap && (record->asideName.isEmpty() || record->asideName.contains(QLatin1Char('/'))))) {
         LOG_ERROR << "the record of a restore is damaged:" << file;
@@ -368,6 +492,26 @@ bool RestoreRecovery::removeRecord(const QString &file)
         return true;
     const QMutexLocker locked(&g_recordMutex);
     return removeRecordLocked(file);
+}
+
+bool RestoreRecovery::followPassword(const QString &file, const VYNKey &oldKey, const VYNKey &newKey)
+{
+    bool done = true;
+    bool trusted = false;
+    const QList<QByteArray> settled = settledNonces(oldKey, &trusted);
+    if (trusted && !settled.isEmpty() && !writeSettled(settled, newKey)) {
+        LOG_ERROR << "the note of the settled restores was not written under the new password";
+        done = false;
+    }
+    Record record;
+    if (readRecord(file, oldKey, &record) != RecordRead)
+        return done;
+    if (!writeRecord(file, record, newKey)) {
+        LOG_ERROR << "the pending record of a restore was not written under the new password:" << file;
+        return false;
+    }
+    LOG_INFO << "the pending record of a restore follows the new password:" << file;
+    return done;
 }
 
 bool RestoreRecovery::removeRecordOf(const QString &file, const QByteArray &nonce)
@@ -598,21 +742,14 @@ bool RestoreRecovery::removeFinishedLeft(const Record &swap)
 
 QStringList RestoreRecovery::namedAsAside(const QString &vaultFolder)
 {
-    QStringList found;
     if (vaultFolder.isEmpty())
-        return found;
+        return QStringList();
     const QFileInfo target(resolvedVaultFolder(vaultFolder));
     const QRegularExpression aside(
         QStringLiteral("^%1%2(_[0-9]+)?(%3)?$")
             .arg(QRegularExpression::escape(target.fileName()), QRegularExpression::escape(asideSuffix()),
                 QRegularExpression::escape(finishedSuffix())));
-    const QDir holder(target.absolutePath());
-    for (const QString &name :
-        holder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (aside.match(name).hasMatch())
-            found << holder.filePath(name);
-    }
-    return found;
+    return entriesMatching(target.absolutePath(), aside);
 }
 
 RestoreRecovery::LeftCopy RestoreRecovery::removeUnlistedCopy(const Record &restore)

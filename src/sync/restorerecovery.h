@@ -35,6 +35,8 @@ QString resolvedVaultFolder(const QString &vaultFolder);
 enum RecordKind : quint32 {
     UnlistedRestore = 1, // a vault the list does not hold, restored into a new folder
     SwapRestore = 2, // a listed vault's folder swapped for the restored copy
+    InsideRestore = 3, // the same inside a vault folder that is a mount point (asideName inside it)
+    SettledRecord = 4, // a record being removed: settled, nothing to do but finish its removal
 };
 struct Record
 {
@@ -56,12 +58,19 @@ QString recordFile(const QString &settingsFolder);
 // error. A record without a nonce is given one.
 bool writeRecord(const QString &file, Record &record, const VYNKey &key, QString *error = nullptr);
 // RecordUnproven: a record whose check does not fit the key (or that has none): acted on never.
-enum RecordState { NoRecord, RecordRead, RecordDamaged, RecordUnproven };
+// RecordSettled: one this program settled already (or, the note of those not proven, may have),
+// put back: acted on never.
+// RecordMarkedSettled: a removal cut short; removeRecordOf with its nonce finishes it.
+enum RecordState { NoRecord, RecordRead, RecordDamaged, RecordUnproven, RecordSettled, RecordMarkedSettled };
 RecordState readRecord(const QString &file, const VYNKey &key, Record *record);
-// Removed, and its folder synced so that the removal lasts.
+// Removed, and its folder synced so that the removal lasts. Its nonce is first noted as settled
+// in the settings, under a check of the logon key, so that the record is good once.
 bool removeRecord(const QString &file);
 // The same while the file still is the record of that nonce: a later restore's stays.
 bool removeRecordOf(const QString &file, const QByteArray &nonce);
+// After a password change: a pending record and the note of the settled ones written again under
+// the new key (a record keeps its nonce). False when one could not be.
+bool followPassword(const QString &file, const VYNKey &oldKey, const VYNKey &newKey);
 
 // The vault id the version file of the open folder names; null when it names none.
 QUuid vaultIdIn(int folderFd);
@@ -96,16 +105,20 @@ bool removeFinishedLeft(const Record &swap);
 // ("<vault>.before-restore[_n][.removing]"), as paths.
 QStringList namedAsAside(const QString &vaultFolder);
 
-// The staging copies a restore cut short during its copy left beside the vault folder
-// ("<vault>.{id}.tmp", folders of this user's) removed; how many were.
-int removeStagingLeft(const QString &vaultFolder);
+// The staging copy a restore cut short during its copy left beside the vault folder
+// ("<vault>.{id}.tmp") removed, when the restore's record names it (its identity) and it holds
+// nothing but a vault; how many were. A folder of that name that no record names is left.
+int removeStagingLeft(const QString &vaultFolder, const Record *record);
+// The folders at a staging folder's name beside the vault folder or inside it, as paths.
+QStringList namedAsStaging(const QString &vaultFolder);
 
 // A vault folder that is a mount point is restored inside it: the copy in a folder of its own
 // (".keepwell-restore-<id>"), then the vault's entries moved into another (".keepwell-before-
 // restore-<id>") and the copy's out of it. Cut during the copy, the copy is removed (how many
 // were; while a folder of the second kind is there, only an empty one). Cut during or after the
 // moves, that folder holds what the vault held and is kept: its path, empty if there is none.
-int removeStagingInside(const QString &vaultFolder);
+// Only the copy the restore's record names (InsideRestore) is removed.
+int removeStagingInside(const QString &vaultFolder, const Record *record);
 QString asideInside(const QString &vaultFolder);
 
 // What a cut restore of a vault that is not listed left at its folder: nothing, or a copy that is

@@ -32,6 +32,19 @@ QStringList topNames(VYNVault *vault)
     return names;
 }
 
+// The window, shown when there is an X server to show it on.
+std::unique_ptr<MainWindow> shownWindow()
+{
+    auto window = startWindow();
+    if (window && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        window->resize(1000, 650);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+    }
+    return window;
+}
+
 bool addFile(VYNVault *vault, const QString &scratch, const QString &name)
 {
     const QString plain = scratch + QLatin1Char('/') + name;
@@ -56,6 +69,7 @@ private slots:
     void unlistedRestoreKilledAtEachStep();
     void whatNoRestoreNotedIsLeft_data();
     void whatNoRestoreNotedIsLeft();
+    void settledRecordPutBackIsSetAside();
 };
 
 void TestCutRestoreWindow::initTestCase()
@@ -150,14 +164,9 @@ void TestCutRestoreWindow::nextStartSettlesIt()
         QVERIFY(removed);
     }
 
-    auto window = startWindow();
-    QVERIFY(window);
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onScreen) {
-        window->resize(1000, 650);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    auto window = shownWindow();
+    QVERIFY(window);
     QImage shot;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
@@ -244,7 +253,10 @@ void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep()
         if (ended)
             QCOMPARE(restore.exitCode(), 0);
         const QString record = RestoreRecovery::recordFile(AppHome::settingsFolder());
-        const bool recorded = QFileInfo::exists(record);
+        // Under way: a record that directs something (not one cut in its own removal).
+        RestoreRecovery::Record noted;
+        const bool recorded = RestoreRecovery::readRecord(record, VYNKey::fromPassword(password(), false), &noted)
+            == RestoreRecovery::RecordRead;
 
         auto window = startWindow();
         QVERIFY(window);
@@ -311,6 +323,12 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft_data()
     QTest::newRow("a folder named as a restore's old one") << "folder"
                                                            << "no restore of this program noted it"
                                                            << "restore_aside_unrecorded.png";
+    QTest::newRow("a folder named as a restore's copy beside the vault") << "staging beside"
+                                                                         << "named as the ones a restore copies into"
+                                                                         << "restore_staging_unrecorded.png";
+    QTest::newRow("a folder named as a restore's copy inside the vault") << "staging inside"
+                                                                         << "named as the ones a restore copies into"
+                                                                         << "restore_staging_inside.png";
 }
 
 // What no restore of this program noted (a record without its check naming a folder of the
@@ -324,7 +342,9 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     LogonHome setup;
     setup.setUp();
     const QString mine = planted == "record" ? setup.home.path() + QStringLiteral("/Projects")
-                                             : setup.vaultFolder("V") + RestoreRecovery::asideSuffix();
+        : planted == "folder"                ? setup.vaultFolder("V") + RestoreRecovery::asideSuffix()
+        : planted == "staging beside"        ? setup.vaultFolder("V") + "." + QUuid::createUuid().toString() + ".tmp"
+                                             : setup.vaultFolder("V") + "/.keepwell-restore-" + QString(32, 'a');
     QVERIFY(writeTestFile(mine + "/version.dat", "mine") && writeTestFile(mine + "/plan.txt", "plan"));
     if (planted == "record") {
         struct stat info;
@@ -337,14 +357,9 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
         QVERIFY(RestoreRecovery::writeRecord(RestoreRecovery::recordFile(AppHome::settingsFolder()), record, VYNKey()));
     }
 
-    auto window = startWindow();
-    QVERIFY(window);
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onScreen) {
-        window->resize(1000, 650);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    auto window = shownWindow();
+    QVERIFY(window);
     QImage shot;
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::act([&](QDialog *box) {
@@ -360,6 +375,62 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     QVERIFY(!QFileInfo::exists(setup.vaultFolder("V") + "/plan.txt"));
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
+    if (onScreen)
+        QVERIFY(markedPixels(shot, shot.rect()) > 300);
+}
+
+// A record the program settled (a restore finished, but cut before its record went), put back
+// byte for byte once the vault left the list: set aside and told, its folder left whole.
+void TestCutRestoreWindow::settledRecordPutBackIsSetAside()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp({}, { setup.makeVault(QStringLiteral("Projects")) });
+    const VYNFileSystemEntry projects = entries.last();
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(projects.path).constData(), &info), 0);
+    RestoreRecovery::Record record;
+    record.vaultName = projects.name;
+    record.folder = projects.path;
+    record.vaultId = projects.id;
+    record.dev = info.st_dev;
+    record.ino = info.st_ino;
+    const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+    QVERIFY(RestoreRecovery::writeRecord(file, record, VYNKey::fromPassword(password(), false)));
+    const QByteArray bytes = readTestFile(file);
+    {
+        auto window = startWindow();
+        QVERIFY(window);
+        ScriptedDialogs dialogs;
+        dialogs << ScriptedDialogs::button(0);
+        logOn(*window);
+        QVERIFY(browserShown(*window));
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(dialogs.records.size(), 1);
+        QVERIFY2(dialogs.records.first().text.contains("was finished"), qPrintable(dialogs.records.first().text));
+        QVERIFY(!QFileInfo::exists(file));
+    }
+    resetFileSystemRoot();
+    LogonHome::writeList(entries.mid(0, entries.size() - 1));
+    QVERIFY(writeTestFile(file, bytes));
+
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+    auto window = shownWindow();
+    QVERIFY(window);
+    QImage shot;
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        if (onScreen)
+            shot = grabShownTo(box, QStringLiteral(KW_SCREENSHOT_DIR "/restore_record_settled.png"));
+        box->accept();
+    }) << ScriptedDialogs::button(0);
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(projects.path + "/version.dat"));
+    QVERIFY(QFileInfo::exists(projects.path + "/index.dat"));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains("already settled"), qPrintable(dialogs.records.first().text));
+    QVERIFY(!QFileInfo::exists(file));
     if (onScreen)
         QVERIFY(markedPixels(shot, shot.rect()) > 300);
 }

@@ -302,8 +302,10 @@ void TestLogon::restoreCutByACrashIsUndone()
     const QString folder = setup.vaultFolder("V");
     QVERIFY(QDir().rename(folder, folder + ".before-restore"));
     QVERIFY(QDir().mkpath(folder + ".{00000000-0000-0000-0000-000000000001}.tmp"));
-    // Its record, as the restore wrote it before its renames.
+    // Its record, as the restore wrote it before its renames: it names its copy by identity.
     RestoreRecovery::Record swap;
+    swap.restoredDev = statOf(folder + ".{00000000-0000-0000-0000-000000000001}.tmp").st_dev;
+    swap.restoredIno = statOf(folder + ".{00000000-0000-0000-0000-000000000001}.tmp").st_ino;
     swap.kind = RestoreRecovery::SwapRestore;
     swap.vaultName = QStringLiteral("V");
     swap.folder = folder;

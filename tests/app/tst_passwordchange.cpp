@@ -3,6 +3,7 @@
 // and the reminder asks first.
 
 #include "changepassworddialog.h"
+#include "restorerecovery.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
 #include "vynexpireddate.h"
@@ -38,6 +39,7 @@ private slots:
     void reminderAsksFirst_data();
     void reminderAsksFirst();
     void dateNotSavedIsTold();
+    void pendingRestoreRecordFollowsThePassword();
 };
 
 void TestPasswordChange::initTestCase()
@@ -322,6 +324,35 @@ void TestPasswordChange::dateNotSavedIsTold()
     QVERIFY2(said.contains("The date of this change could not be saved"), qPrintable(said));
     QCOMPARE(listCheck(secondPassword()), 0);
     QVERIFY(!AppHome::storedValue("LastChangedPasswordDate").isValid());
+}
+
+// A restore's record pending at the change is proven by the new password at the next logon.
+void TestPasswordChange::pendingRestoreRecordFollowsThePassword()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+    RestoreRecovery::Record record;
+    record.vaultName = QStringLiteral("Gone");
+    record.folder = AppHome::settingsFolder() + QStringLiteral("/../Gone");
+    record.folder = QFileInfo(record.folder).absoluteFilePath();
+    QVERIFY(RestoreRecovery::writeRecord(file, record, keyOf(firstPassword())));
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword());
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    RestoreRecovery::Record read;
+    QCOMPARE(RestoreRecovery::readRecord(file, keyOf(secondPassword()), &read), RestoreRecovery::RecordRead);
+    QCOMPARE(read.nonce, record.nonce);
+
+    home.window->on_actionLock_triggered();
+    const int before = dialogs.records.size();
+    dialogs << ScriptedDialogs::button(0);
+    QCOMPARE(home.window->doUnlock(secondPassword()), int(MainWindow::Unlocked));
+    QCOMPARE(dialogs.records.size(), before + 1);
+    QVERIFY2(dialogs.records.last().text.contains("cut short before it was complete"),
+        qPrintable(dialogs.records.last().text));
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 KW_TEST_MAIN(TestPasswordChange)

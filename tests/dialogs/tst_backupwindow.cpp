@@ -5,6 +5,7 @@
 #include "backupdialog.h"
 #include "backuptestutil.h"
 #include "fileutils.h"
+#include "restorefolders.h"
 #include "restorewizard.h"
 #include "restorewizardtestutil.h"
 #include "screenshots.h"
@@ -66,6 +67,7 @@ private slots:
     void backupDialogMidRun();
     void restoreWizardPages();
     void restoreWizardRefusesDamage();
+    void restoreWizardTellsTheFolderTakenAway();
 
 private:
     // A restore wizard over the backups below dir, shown.
@@ -229,6 +231,48 @@ void TestBackupWindow::restoreWizardRefusesDamage()
     QVERIFY(dialogs.records.first().text.contains("/big.bin"));
     QCOMPARE(wizard->currentPage(), int(RestoreWizard::PageConfirm));
     QVERIFY(markedPixels(refusal, refusal.rect()) > 1000);
+    delete wizard.data();
+}
+
+// The old vault folder taken away right after its rename, a link left at its new name: the box
+// over the wizard says that the vault was not opened again.
+void TestBackupWindow::restoreWizardTellsTheFolderTakenAway()
+{
+    const QString folder = dir.path() + "/vaults/Taken";
+    VYNVault *vault = savedRootVault(folder, "Taken", { { "a.txt", "in use" } }, dir.path());
+    QVERIFY(vault);
+    Backup backup;
+    QString made;
+    QCOMPARE(backup.backupVault(vault, dir.path() + "/Backup", false, 5, &made), 0);
+    const QString documents = dir.path() + "/Documents";
+    QVERIFY(writeTestFile(documents + "/one.txt", "one"));
+    RestoreFolders::setMomentHook([&](RestoreFolders::Moment now) {
+        const QString aside = folder + ".before-restore";
+        if (now == RestoreFolders::AsideMoved)
+            QVERIFY(QDir().rename(aside, dir.path() + "/elsewhere") && QFile::link(documents, aside));
+    });
+    QPointer<RestoreWizard> wizard = shownWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    chooseVault(wizard, "Taken");
+    clickRow(wizard, 0);
+    wizard->findChild<QPushButton *>("btnRestoreSelectedItem")->click();
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::PageConfirm));
+    ScriptedDialogs dialogs;
+    QImage told;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        QTest::qWait(300);
+        told = wizard->screen()->grabWindow(0).toImage();
+        const QString path = QStringLiteral(KW_SCREENSHOT_DIR "/restore_wizard_folder_taken.png");
+        qInfo("saved as %s", qPrintable(path));
+        told.save(path);
+        box->accept();
+    });
+    wizard->findChild<QPushButton *>("btnRestore")->click();
+    RestoreFolders::setMomentHook(nullptr);
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains("was not opened again"), qPrintable(dialogs.records.first().text));
+    QVERIFY(!QFileInfo::exists(documents + "/.writer.lock"));
+    QVERIFY(markedPixels(told, told.rect()) > 1000);
     delete wizard.data();
 }
 

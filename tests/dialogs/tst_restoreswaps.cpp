@@ -11,6 +11,7 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
+#include "vaultwritelock.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -75,6 +76,7 @@ private slots:
     void cleanup();
     void exchangedForALink_data();
     void exchangedForALink();
+    void setAsideTakenAtItsRename();
     void throughTheUsersOwnLink_data();
     void throughTheUsersOwnLink();
 
@@ -83,6 +85,10 @@ private:
     QString makeShare();
     // The wizard on its confirmation page, for the first backup of vault "A".
     void openWizardOnA();
+    // Restore clicked, each box answered with its first button, and what it started waited for.
+    void clickRestore(ScriptedDialogs &dialogs);
+    // The vault "A" in a new share, with a.txt, backed up once; null when it could not be made.
+    VYNVault *backedUpInShare(QString *share, QString *folder, QString *backup);
 
     QScopedPointer<QTemporaryDir> dir;
     QPointer<RestoreWizard> shown;
@@ -120,6 +126,27 @@ QString TestRestoreSwaps::makeShare()
     return made ? share : QString();
 }
 
+VYNVault *TestRestoreSwaps::backedUpInShare(QString *share, QString *folder, QString *backup)
+{
+    *share = makeShare();
+    if (share->isEmpty())
+        return nullptr;
+    *folder = *share + "/A";
+    VYNVault *a = savedRootVault(*folder, "A", { { "a.txt", "backed up" } }, dir->path());
+    Backup engine;
+    if (!a || engine.backupVault(a, dir->path() + "/Backup", false, 5, backup) != Backup::Copied)
+        return nullptr;
+    return a;
+}
+
+void TestRestoreSwaps::clickRestore(ScriptedDialogs &dialogs)
+{
+    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    click(shown, "btnRestore");
+    QThreadPool::globalInstance()->waitForDone();
+    deleteDisposedItems();
+}
+
 void TestRestoreSwaps::openWizardOnA()
 {
     BackupValues values;
@@ -147,14 +174,9 @@ void TestRestoreSwaps::exchangedForALink()
     QFETCH(bool, restored);
     // A share every account may write, where the other account can rename what the user's
     // restore makes.
-    const QString share = makeShare();
-    QVERIFY(!share.isEmpty());
-    const QString folder = share + "/A";
-    VYNVault *a = savedRootVault(folder, "A", { { "a.txt", "backed up" } }, dir->path());
+    QString share, folder, backup;
+    VYNVault *a = backedUpInShare(&share, &folder, &backup);
     QVERIFY(a);
-    Backup engine;
-    QString backup;
-    QCOMPARE(engine.backupVault(a, dir->path() + "/Backup", false, 5, &backup), int(Backup::Copied));
     // Changed since: a file the backup lacks, and a state file that comes back after a restore.
     writeTestFile(dir->path() + "/late.txt", "late");
     a->addFile(dir->path() + "/late.txt")->encrypt(dir->path() + "/late.txt");
@@ -199,10 +221,7 @@ void TestRestoreSwaps::exchangedForALink()
         });
     }
     ScriptedDialogs dialogs;
-    dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
-    click(shown, "btnRestore");
-    QThreadPool::globalInstance()->waitForDone();
-    deleteDisposedItems();
+    clickRestore(dialogs);
     QVERIFY(acted);
 
     // Nothing of the documents went, moved or changed, and the link still leads to them.
@@ -229,6 +248,39 @@ void TestRestoreSwaps::exchangedForALink()
     QCOMPARE(dialogs.records.size(), 1);
     QVERIFY2(dialogs.records.first().text.contains("was replaced by something this program did not make"),
         qPrintable(dialogs.records.first().text));
+}
+
+// The old vault folder taken away right after its rename, a link to the user's documents left at
+// its new name: the vault is never loaded again through it, and the user is told.
+void TestRestoreSwaps::setAsideTakenAtItsRename()
+{
+    QString share, folder, backup;
+    QVERIFY(backedUpInShare(&share, &folder, &backup));
+    const QString documents = dir->path() + "/Documents";
+    for (const QString &name : QStringList { "one.txt", ".hidden", "sub/four.txt" })
+        QVERIFY(writeTestFile(documents + "/" + name, name.toUtf8()));
+    const QMap<QString, QByteArray> documentsBefore = digests(documents);
+    const QString planted = share + "/planted";
+    QVERIFY(QFile::link(documents, planted));
+
+    openWizardOnA();
+    bool acted = false;
+    RestoreFolders::setMomentHook([&](RestoreFolders::Moment now) {
+        if (now == RestoreFolders::AsideMoved && !acted) {
+            acted = true;
+            QVERIFY(exchange(folder + ".before-restore", planted));
+        }
+    });
+    ScriptedDialogs dialogs;
+    clickRestore(dialogs);
+    QVERIFY(acted);
+    QCOMPARE(digests(documents), documentsBefore);
+    QVERIFY(!QFileInfo::exists(documents + "/" + VaultWriteLock::fileName()));
+    VYNVault *now = VYNFileSystem::instance()->findVaultByName("A");
+    QVERIFY(!now || !now->isLoaded());
+    QCOMPARE(shown->currentPage(), int(RestoreWizard::PageConfirm));
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains("was not opened again"), qPrintable(dialogs.records.first().text));
 }
 
 void TestRestoreSwaps::throughTheUsersOwnLink_data()

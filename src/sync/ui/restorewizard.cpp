@@ -703,15 +703,25 @@ bool RestoreWizard::restoreListed()
             folders.unswap();
         else
             folders.discardStaging();
+        // Only from the folder it was loaded from: never through what was put at its name.
+        const bool inPlaceAgain = folders.vaultBackInPlace();
         try {
             if (detached)
                 root->addItem(old);
-            if (old->load() > 0)
+            if (!inPlaceAgain)
+                LOG_ERROR << "the vault" << vaultName << "is not loaded again: its folder is not the one it was";
+            else if (old->load() > 0)
                 LOG_ERROR << "the vault" << vaultName << "did not load again after a failed restore";
         } catch (const VYNException &e) {
             LOG_ERROR << "the vault" << vaultName << "did not load again after a failed restore:" << e.what();
         }
         showPage(PageConfirm);
+        if (!inPlaceAgain) {
+            warnUser(replacedText(folders.replaced().isEmpty() ? vaultDir : folders.replaced()) + QStringLiteral("\n\n")
+                + tr("The vault %1 was not opened again: its folder is no longer the one it was loaded from.")
+                      .arg(vaultName));
+            return false;
+        }
         if (!damage.isEmpty())
             warnUser(tr("This backup is damaged and cannot be restored.") + QStringLiteral("\n\n") + damage
                 + QStringLiteral("\n\n") + keptText);
