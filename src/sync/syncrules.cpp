@@ -206,16 +206,17 @@ QList<QStringList> caseGroups(
     return out;
 }
 
-bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
-    const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out)
+namespace {
+
+// The vault's spelling and the disk's of a group of two, each held by its side alone, of one kind.
+bool oneSpellingEach(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, QString &vaultSpelling, QString &diskSpelling)
 {
     if (group.size() != 2)
         return false;
     auto inVault = [&](const QString &path) { return vault.contains(path) || vaultSkipped.contains(path); };
     const QString &first = group.at(0);
     const QString &second = group.at(1);
-    QString vaultSpelling;
-    QString diskSpelling;
     if (inVault(first) && !disk.contains(first) && disk.contains(second) && !inVault(second)) {
         vaultSpelling = first;
         diskSpelling = second;
@@ -225,7 +226,17 @@ bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const 
     } else {
         return false;
     }
-    if (!vault.contains(vaultSpelling) || vault.value(vaultSpelling).isDir != disk.value(diskSpelling).isDir)
+    return vault.contains(vaultSpelling) && vault.value(vaultSpelling).isDir == disk.value(diskSpelling).isDir;
+}
+
+}
+
+bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out)
+{
+    QString vaultSpelling;
+    QString diskSpelling;
+    if (!oneSpellingEach(group, vault, vaultSkipped, disk, vaultSpelling, diskSpelling))
         return false;
     const bool vaultRecorded = state.contains(vaultSpelling);
     const bool diskRecorded = state.contains(diskSpelling);
@@ -236,6 +247,17 @@ bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const 
     out.from = vaultRecorded ? vaultSpelling : diskSpelling;
     out.to = vaultRecorded ? diskSpelling : vaultSpelling;
     return true;
+}
+
+QString renamedApart(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, const QHash<QString, QString> &foldedRecords,
+    CaseRename &out)
+{
+    if (!oneSpellingEach(group, vault, vaultSkipped, disk, out.to, out.from) || state.contains(out.to)
+        || state.contains(out.from))
+        return QString();
+    out.inVault = false;
+    return foldedRecords.value(out.to.toCaseFolded());
 }
 
 namespace {

@@ -75,6 +75,14 @@ struct CaseRename
 bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
     const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out);
 
+// A group of two spellings, one held by the vault alone and one by the disk alone, of one kind,
+// neither recorded, where the last run recorded a third: each side renamed it its own way. The
+// recorded spelling, or empty; out.to is the vault's spelling, out.from the disk's. foldedRecords:
+// the state's paths by their case-folded form.
+QString renamedApart(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, const QHash<QString, QString> &foldedRecords,
+    CaseRename &out);
+
 // A path that is a file on one side and a folder on the other. The side set aside (inVault) is
 // the one that still holds the kind the last run recorded; conflict when it changed since too, or
 // when nothing tells (then the older one is set aside).
