@@ -61,6 +61,14 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
 // overwrite the other.
 QList<QStringList> caseGroups(
     const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
+// The same groups, and the paths both listings hold as a file on one side and a folder on the
+// other, from one pass over the paths of both.
+struct NameChecks
+{
+    QList<QStringList> caseGroups;
+    QStringList kindChanged;
+};
+NameChecks checkNames(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
 
 // A change of letter case alone, on the side that still holds the recorded spelling: its entry
 // (and everything below it) goes from from to to.
@@ -92,7 +100,9 @@ struct KindChange
     bool inVault = false;
     bool conflict = false;
 };
-QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state);
+// candidates: the paths to look at (checkNames' kindChanged); null for every path.
+QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state,
+    const QStringList *candidates = nullptr);
 
 // The entry at from and those below it now at to, in a listing (a file's tag follows its new
 // name) and in a state.

@@ -247,7 +247,7 @@ bool VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
     }
     QStringList refusedNames;
     for (auto it = lists.disk.constBegin(); it != lists.disk.constEnd(); ++it) {
-        if (SyncRules::vaultRefusesName(it.key().section(QLatin1Char('/'), -1), it->isDir))
+        if (SyncRules::vaultRefusesName(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), it->isDir))
             refusedNames.append(it.key());
     }
     for (const QString &path : SyncRules::outermost(refusedNames)) {
@@ -281,7 +281,7 @@ bool VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
         }
     }
     lists.skipped = skipped;
-    for (const QString &path : skipped) {
+    for (const QString &path : foldedHolders.isEmpty() ? QStringList() : skipped) {
         if (foldedHolders.contains(path.toCaseFolded())) {
             roots.insert(path);
             lists.skipped.removeAll(path);

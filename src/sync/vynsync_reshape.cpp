@@ -204,9 +204,10 @@ void VYNSync::reshape(VYNVault *vault, const VYNSyncPeer &peer, PeerLists &lists
         return foldedRecords;
     };
     // Outermost first: a folder's rename brings the names below it to light.
-    for (QList<QStringList> groups = SyncRules::caseGroups(lists.vault, lists.skipped, lists.disk); !groups.isEmpty();
-         groups = SyncRules::caseGroups(lists.vault, lists.skipped, lists.disk)) {
-        for (const QStringList &group : qAsConst(groups)) {
+    SyncRules::NameChecks names;
+    for (names = SyncRules::checkNames(lists.vault, lists.skipped, lists.disk); !names.caseGroups.isEmpty();
+         names = SyncRules::checkNames(lists.vault, lists.skipped, lists.disk)) {
+        for (const QStringList &group : qAsConst(names.caseGroups)) {
             SyncRules::CaseRename rename;
             if (!SyncRules::caseRenameOf(group, lists.vault, lists.skipped, lists.disk, lists.state, rename)) {
                 const QString recorded = SyncRules::renamedApart(
@@ -243,7 +244,8 @@ void VYNSync::reshape(VYNVault *vault, const VYNSyncPeer &peer, PeerLists &lists
         }
     }
 
-    for (const SyncRules::KindChange &change : SyncRules::kindChanges(lists.vault, lists.disk, lists.state)) {
+    for (const SyncRules::KindChange &change :
+        SyncRules::kindChanges(lists.vault, lists.disk, lists.state, &names.kindChanged)) {
         const QString &path = change.path;
         VYNSyncFileList &side = change.inVault ? lists.vault : lists.disk;
         const bool wasFolder = side.value(path).isDir;
