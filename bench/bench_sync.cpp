@@ -8,6 +8,10 @@
 // syncFolders; an unchanged syncFolders is timed right after that round, and again after the
 // vault was saved and loaded afresh; it prints the time per file and the ratio of 20,000 files
 // to 10,000.
+//
+// Sync round over a made pair: the same N files in the one linked folder, made on both sides
+// without copies (as for the scan) and recorded by a first syncFolders; the unchanged rounds are
+// timed as above, quick to set up and to count under callgrind.
 
 #define BENCH_WITH_VAULT
 #include "benchcommon.h"
@@ -89,7 +93,8 @@ struct SyncedPair
 
 // Both sides made alike, synchronised once (nothing to copy: the state is written), saved and
 // opened again.
-bool makeSyncedPair(SyncedPair &pair, int items)
+// folders 1: the link is that folder's, as a round's is.
+bool makeSyncedPair(SyncedPair &pair, int items, int folders = folderCount)
 {
     pair.vaultDir = pair.work.filePath(QStringLiteral("vault"));
     pair.local = pair.work.filePath(QStringLiteral("local"));
@@ -98,8 +103,8 @@ bool makeSyncedPair(SyncedPair &pair, int items)
     pair.vault = pair.root->addVault(QStringLiteral("Bench"), pair.vaultDir, CipherAes128, benchKey());
     pair.vault->setLoaded(true);
     const QDateTime base(QDate(2024, 1, 2), QTime(3, 4, 5));
-    const int perFolder = items / folderCount;
-    for (int f = 0; f < folderCount; ++f) {
+    const int perFolder = items / folders;
+    for (int f = 0; f < folders; ++f) {
         const QString name = QStringLiteral("folder%1").arg(f);
         VYNFolder *folder = pair.vault->addFolder_imp(name);
         QDir().mkpath(pair.local + QLatin1Char('/') + name);
@@ -114,7 +119,11 @@ bool makeSyncedPair(SyncedPair &pair, int items)
                 return false;
         }
     }
-    if (VYNSync::addSyncPeer(pair.vault, Utils::getHostName(), pair.local, QStringLiteral("/")) != 0)
+    const bool one = folders == 1;
+    if (VYNSync::addSyncPeer(pair.vault, Utils::getHostName(),
+            one ? pair.local + QStringLiteral("/folder0") : pair.local,
+            one ? QStringLiteral("/folder0") : QStringLiteral("/"))
+        != 0)
         return false;
     VYNSync sync;
     int copies = 0;
@@ -241,6 +250,24 @@ QPair<double, double> timeRounds(VYNVault *vault)
 
 QMap<QString, QPair<double, double>> roundPerFile;
 
+// The unchanged rounds of a pair timed, their figures kept under "<files>/<kind>".
+void timeUnchangedRounds(benchmark::State &state, VYNVault *vault, int files, const char *kind)
+{
+    QPair<double, double> seconds;
+    for (auto _ : state) {
+        seconds = timeRounds(vault);
+        if (seconds.first < 0) {
+            state.SkipWithError("an unchanged round copied files");
+            return;
+        }
+        state.SetIterationTime(seconds.first);
+    }
+    state.counters["us_per_file_first"] = seconds.first * 1e6 / files;
+    state.counters["us_per_file_best"] = seconds.second * 1e6 / files;
+    roundPerFile.insert(QStringLiteral("%1/%2").arg(files).arg(QLatin1String(kind)),
+        { seconds.first * 1e6 / files, seconds.second * 1e6 / files });
+}
+
 void BM_SyncRound(benchmark::State &state)
 {
     const int files = int(state.range(0));
@@ -257,31 +284,38 @@ void BM_SyncRound(benchmark::State &state)
         }
         pair.vault->stopTimers();
     }
-    QPair<double, double> seconds;
-    for (auto _ : state) {
-        seconds = timeRounds(pair.vault);
-        if (seconds.first < 0) {
-            state.SkipWithError("an unchanged round copied files");
-            return;
-        }
-        state.SetIterationTime(seconds.first);
+    timeUnchangedRounds(state, pair.vault, files, fresh ? "fresh" : "copied");
+}
+
+void BM_SyncRoundMade(benchmark::State &state)
+{
+    const int files = int(state.range(0));
+    const bool fresh = state.range(1) != 0;
+    SyncedPair pair;
+    if (!makeSyncedPair(pair, files, 1)) {
+        state.SkipWithError("setting up failed");
+        return;
     }
-    state.counters["us_per_file_first"] = seconds.first * 1e6 / files;
-    state.counters["us_per_file_best"] = seconds.second * 1e6 / files;
-    roundPerFile.insert(QStringLiteral("%1/%2").arg(files).arg(fresh ? "fresh" : "copied"),
-        { seconds.first * 1e6 / files, seconds.second * 1e6 / files });
+    // Opened again by the setup; loaded on first use only in the fresh case.
+    if (!fresh) {
+        for (int f = 0; f < pair.vault->childCount_imp(); ++f)
+            qobject_cast<VYNItemContainer *>(pair.vault->childAt_imp(f))->load();
+    }
+    pair.vault->stopTimers();
+    timeUnchangedRounds(state, pair.vault, files, fresh ? "made, fresh" : "made");
 }
 
 }
 
-BENCHMARK(BM_SyncRound)
-    ->Args({ 10000, 0 })
-    ->Args({ 20000, 0 })
-    ->Args({ 10000, 1 })
-    ->Args({ 20000, 1 })
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// 10,000 and 20,000 files, loaded or freshly loaded; one timed pass each.
+void roundCases(benchmark::internal::Benchmark *bench)
+{
+    bench->Args({ 10000, 0 })->Args({ 20000, 0 })->Args({ 10000, 1 })->Args({ 20000, 1 });
+    bench->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_SyncRoundMade)->Apply(roundCases);
+BENCHMARK(BM_SyncRound)->Apply(roundCases);
 
 BENCHMARK(BM_SyncScan)
     ->Args({ 100000, 0 })
@@ -304,14 +338,14 @@ int main(int argc, char **argv)
                         "100,000 (target: under 10 us, within 2.2)\n",
                 kind, small, large, 2 * large / small);
     }
-    for (const char *kind : { "copied", "fresh" }) {
+    for (const char *kind : { "copied", "fresh", "made", "made, fresh" }) {
         const auto small = roundPerFile.value(QStringLiteral("10000/%1").arg(kind));
         const auto large = roundPerFile.value(QStringLiteral("20000/%1").arg(kind));
         if (small.first > 0 && large.first > 0)
-            std::printf("unchanged syncFolders after the %s: first round %.2f us/file at 10,000, %.2f at 20,000 "
+            std::printf("unchanged syncFolders (%s): first round %.2f us/file at 10,000, %.2f at 20,000 "
                         "(%.2f times); later rounds %.2f and %.2f (%.2f times) (target: under 10 us, within 2.2)\n",
-                kind == QLatin1String("copied") ? "copy round" : "fresh load", small.first, large.first,
-                2 * large.first / small.first, small.second, large.second, 2 * large.second / small.second);
+                kind, small.first, large.first, 2 * large.first / small.first, small.second, large.second,
+                2 * large.second / small.second);
     }
     return 0;
 }

@@ -3043,6 +3043,18 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>تم استبدال %1 بمجلد في %2: يُحتفظ بالملف باسم %3 حتى تتم الإجابة على حذفه</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>استعاد %1 اسمه: انقطعت مزامنة سابقة أثناء إعادة تسميته</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>تُرك %1 كما هو: انقطعت مزامنة أثناء إعادة تسمية عنصر في هذا المجلد، وتركت ذلك العنصر تحت الاسم المخفي %2. أعد إليه اسمه، ثم زامن مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>لم تتم مزامنة %1 و%2: أعاد الجانبان تسميته بشكل مختلف: اختر اسمًا واحدًا.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3023,6 +3023,18 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 wurde unter %2 durch einen Ordner ersetzt: Die Datei bleibt als %3 erhalten, bis ihre Löschung beantwortet ist</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 hat seinen Namen zurück: eine frühere Synchronisierung wurde abgebrochen, während sie es umbenannte</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 nicht angetastet: eine Synchronisierung wurde abgebrochen, während sie einen Eintrag in diesem Ordner umbenannte, und hat diesen Eintrag unter dem versteckten Namen %2 hinterlassen. Geben Sie ihm seinen Namen zurück und synchronisieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 und %2 nicht synchronisiert: die beiden Seiten haben es unterschiedlich umbenannt: wählen Sie einen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

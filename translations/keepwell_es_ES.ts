@@ -3023,6 +3023,18 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 fue reemplazado por una carpeta en %2: el archivo se conserva como %3 hasta que se responda a su eliminación</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 recupera su nombre: una sincronización anterior se interrumpió mientras lo renombraba</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>No se tocó %1: una sincronización se interrumpió mientras renombraba un elemento de esta carpeta y dejó ese elemento con el nombre oculto %2. Devuélvale su nombre y vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>No se sincronizaron %1 y %2: los dos lados lo renombraron de forma distinta: elija un nombre.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

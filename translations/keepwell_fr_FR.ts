@@ -3023,6 +3023,18 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 a été remplacé par un dossier à %2 : le fichier est conservé sous %3 jusqu'à ce que sa suppression soit confirmée ou refusée</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 a retrouvé son nom : une synchronisation précédente a été interrompue pendant qu&apos;elle le renommait</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 laissé tel quel : une synchronisation a été interrompue pendant qu&apos;elle renommait un élément de ce dossier, et a laissé cet élément sous le nom caché %2. Rendez-lui son nom, puis synchronisez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 et %2 non synchronisés : les deux côtés l&apos;ont renommé différemment : choisissez un nom.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3023,6 +3023,18 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 è stato sostituito da una cartella in %2: il file è conservato come %3 finché non si risponde alla sua eliminazione</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 ha di nuovo il suo nome: una sincronizzazione precedente si è interrotta mentre lo rinominava</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 lasciato com&apos;è: una sincronizzazione si è interrotta mentre rinominava un elemento di questa cartella e ha lasciato quell&apos;elemento con il nome nascosto %2. Ridagli il suo nome, poi sincronizza di nuovo.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 e %2 non sincronizzati: i due lati lo hanno rinominato in modo diverso: scegli un nome.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

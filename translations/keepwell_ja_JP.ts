@@ -3018,6 +3018,18 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 は %2 でフォルダーに置き換えられました: 削除について回答するまで、ファイルは %3 として保持されます</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 の名前を元に戻しました: 以前の同期が名前の変更中に中断されました</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 はそのままにしました: このフォルダー内の項目の名前を変更中に同期が中断され、その項目が隠し名 %2 のまま残っています。元の名前に戻してから、もう一度同期してください。</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 と %2 は同期されませんでした: 両側で異なる名前に変更されています: どちらかの名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3018,6 +3018,18 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1이(가) %2에서 폴더로 대체되었습니다: 삭제 여부에 답할 때까지 파일은 %3(으)로 보관됩니다</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1의 이름을 되돌렸습니다: 이전 동기화가 이름을 바꾸는 도중 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1은(는) 그대로 두었습니다: 이 폴더의 항목 이름을 바꾸는 도중 동기화가 중단되어 그 항목이 숨겨진 이름 %2(으)로 남아 있습니다. 원래 이름으로 되돌린 다음 다시 동기화하십시오.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 및 %2은(는) 동기화되지 않았습니다: 양쪽에서 이름을 다르게 바꾸었습니다: 이름 하나를 고르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3023,6 +3023,18 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 is bij %2 vervangen door een map: het bestand blijft bewaard als %3 tot het verwijderen ervan is beantwoord</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 heeft zijn naam terug: een eerdere synchronisatie werd afgebroken terwijl ze het hernoemde</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 ongemoeid gelaten: een synchronisatie werd afgebroken terwijl ze een item in deze map hernoemde, en liet dat item achter onder de verborgen naam %2. Geef het zijn naam terug en synchroniseer daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 en %2 niet gesynchroniseerd: de twee kanten hebben het verschillend hernoemd: kies één naam.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

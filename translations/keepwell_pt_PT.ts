@@ -3023,6 +3023,18 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 foi substituído por uma pasta em %2: o ficheiro é mantido como %3 até que a sua eliminação seja respondida</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 recuperou o seu nome: uma sincronização anterior foi interrompida enquanto o renomeava</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 deixado intacto: uma sincronização foi interrompida enquanto renomeava um item desta pasta e deixou esse item com o nome oculto %2. Devolva-lhe o nome e sincronize novamente.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 e %2 não sincronizados: os dois lados renomearam-no de forma diferente: escolha um nome.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3023,6 +3023,18 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 ersattes av en mapp vid %2: filen behålls som %3 tills dess borttagning har besvarats</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 har fått tillbaka sitt namn: en tidigare synkronisering avbröts medan den bytte namn på det</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 lämnades orörd: en synkronisering avbröts medan den bytte namn på en post i den här mappen och lämnade posten under det dolda namnet %2. Ge den tillbaka sitt namn och synkronisera sedan igen.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 och %2 synkroniserades inte: de två sidorna bytte namn på den på olika sätt: välj ett namn.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

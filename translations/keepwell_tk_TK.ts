@@ -3023,6 +3023,18 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 %2 ýerinde bukja bilen çalşyryldy: faýl pozulmagyna jogap berilýänçä %3 hökmünde saklanýar</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 adını geri aldı: önceki bir eşitleme onu yeniden adlandırırken yarıda kesildi</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>%1 olduğu gibi bırakıldı: bir eşitleme bu klasördeki bir öğeyi yeniden adlandırırken yarıda kesildi ve o öğeyi gizli %2 adı altında bıraktı. Ona adını geri verin, sonra yeniden eşitleyin.</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>%1 ve %2 eşitlenmedi: iki taraf onu farklı biçimde yeniden adlandırdı: bir ad seçin.</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3018,6 +3018,18 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 已在 %2 处被文件夹替换：在回答是否删除之前，该文件保留为 %3</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 已恢复其名称：之前的一次同步在重命名它时被中断</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>未处理 %1：一次同步在重命名此文件夹中的一个项目时被中断，该项目留在隐藏名称 %2 下。请恢复其名称，然后再次同步。</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>未同步 %1 和 %2：两边对它的重命名不同：请选择一个名称。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

@@ -3018,6 +3018,18 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
         <translation>%1 已在 %2 處被資料夾取代：在回答是否刪除之前，該檔案保留為 %3</translation>
     </message>
+    <message>
+        <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
+        <translation>%1 已恢復其名稱：先前的一次同步在重新命名它時被中斷</translation>
+    </message>
+    <message>
+        <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
+        <translation>未處理 %1：一次同步在重新命名此資料夾中的一個項目時被中斷，該項目留在隱藏名稱 %2 下。請恢復其名稱，然後再次同步。</translation>
+    </message>
+    <message>
+        <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
+        <translation>未同步 %1 和 %2：兩邊對它的重新命名不同：請選擇一個名稱。</translation>
+    </message>
 </context>
 <context>
     <name>VYNSyncProgressDialog</name>

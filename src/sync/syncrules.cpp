@@ -6,6 +6,7 @@
 #include "vynlogging.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace SyncRules {
 
@@ -157,65 +158,148 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
     return true;
 }
 
-QList<QStringList> caseGroups(
-    const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk)
+namespace {
+
+// FNV-1a over the path's UTF-16 units (exact) and over them as toCaseFolded gives them (folded),
+// in one read of the path; a copy only where it is not ASCII.
+void hashPath(const QString &path, quint64 &folded, quint64 &exact)
 {
-    QHash<QString, QString> firstSpelling;
-    firstSpelling.reserve(vault.size() + disk.size() + vaultSkipped.size());
-    QHash<QString, QStringList> clashes;
-    auto note = [&](const QString &path) {
-        const QString folded = path.toCaseFolded();
-        auto it = firstSpelling.constFind(folded);
-        if (it == firstSpelling.constEnd()) {
-            firstSpelling.insert(folded, path);
-            return;
+    const quint64 basis = 14695981039346656037ull;
+    const quint64 prime = 1099511628211ull;
+    folded = basis;
+    exact = basis;
+    bool ascii = true;
+    for (const QChar unit : path) {
+        ushort code = unit.unicode();
+        ascii = ascii && code < 0x80;
+        exact = (exact ^ code) * prime;
+        if (code >= 'A' && code <= 'Z')
+            code += 'a' - 'A';
+        folded = (folded ^ code) * prime;
+    }
+    if (ascii)
+        return;
+    folded = basis;
+    for (const QChar unit : path.toCaseFolded())
+        folded = (folded ^ unit.unicode()) * prime;
+}
+
+// Of spellings that hash alike when folded, those that truly fold alike, by twos or more.
+void addClashes(QStringList spellings, QList<QStringList> &clashes)
+{
+    while (!spellings.isEmpty()) {
+        const QString folded = spellings.first().toCaseFolded();
+        QStringList group;
+        for (auto it = spellings.begin(); it != spellings.end();) {
+            if (it->toCaseFolded() == folded) {
+                group.append(*it);
+                it = spellings.erase(it);
+            } else {
+                ++it;
+            }
         }
-        if (it.value() == path)
-            return;
-        QStringList &spellings = clashes[folded];
-        if (spellings.isEmpty())
-            spellings.append(it.value());
-        if (!spellings.contains(path))
-            spellings.append(path);
+        if (group.size() > 1)
+            clashes.append(group);
+    }
+}
+
+}
+
+NameChecks checkNames(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk)
+{
+    // One sorted pass over every spelling of both sides: a path both sides hold, and the spellings
+    // of one name, lie side by side; no lookup in the other side's table, no copy of a path.
+    enum Side { InVault, SkippedInVault, OnDisk };
+    struct Spelling
+    {
+        quint64 folded;
+        quint64 exact;
+        const QString *path;
+        Side side;
+        bool isDir;
+    };
+    std::vector<Spelling> all;
+    all.reserve(size_t(vault.size() + vaultSkipped.size() + disk.size()));
+    auto add = [&all](const QString &path, Side side, bool isDir) {
+        Spelling spelling { 0, 0, &path, side, isDir };
+        hashPath(path, spelling.folded, spelling.exact);
+        all.push_back(spelling);
     };
     for (auto it = vault.constBegin(); it != vault.constEnd(); ++it)
-        note(it.key());
+        add(it.key(), InVault, it->isDir);
     for (const QString &path : vaultSkipped)
-        note(path);
-    // A disk path the vault lists too was noted in that very spelling.
-    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it) {
-        if (!vault.contains(it.key()))
-            note(it.key());
+        add(path, SkippedInVault, true);
+    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
+        add(it.key(), OnDisk, it->isDir);
+    std::sort(all.begin(), all.end(), [](const Spelling &a, const Spelling &b) {
+        return a.folded != b.folded ? a.folded < b.folded : a.exact < b.exact;
+    });
+
+    NameChecks out;
+    QList<QStringList> clashes;
+    for (size_t i = 0; i < all.size();) {
+        size_t end = i + 1;
+        while (end < all.size() && all[end].folded == all[i].folded)
+            ++end;
+        // The same path on both sides, of two kinds.
+        for (size_t k = i + 1; k < end; ++k) {
+            for (size_t other = i; other < k; ++other) {
+                const bool twoSides = (all[k].side == InVault && all[other].side == OnDisk)
+                    || (all[k].side == OnDisk && all[other].side == InVault);
+                if (twoSides && all[k].exact == all[other].exact && all[k].isDir != all[other].isDir
+                    && *all[k].path == *all[other].path)
+                    out.kindChanged.append(*all[k].path);
+            }
+        }
+        // Sorted by the exact hash too: one spelling when the first and the last agree.
+        if (all[i].exact != all[end - 1].exact) {
+            QStringList spellings;
+            for (size_t k = i; k < end; ++k) {
+                if (!spellings.contains(*all[k].path))
+                    spellings.append(*all[k].path);
+            }
+            addClashes(spellings, clashes);
+        }
+        i = end;
     }
-    QStringList all;
+    if (clashes.isEmpty())
+        return out;
+    QStringList clashing;
     for (const QStringList &spellings : qAsConst(clashes))
-        all += spellings;
-    const QStringList outer = outermost(all);
+        clashing += spellings;
+    const QStringList outer = outermost(clashing);
     const QSet<QString> outerSet(outer.cbegin(), outer.cend());
-    QList<QStringList> out;
     for (QStringList spellings : qAsConst(clashes)) {
         spellings.sort();
         for (const QString &path : qAsConst(spellings)) {
             if (outerSet.contains(path)) {
-                out.append(spellings);
+                out.caseGroups.append(spellings);
                 break;
             }
         }
     }
-    std::sort(out.begin(), out.end(), [](const QStringList &a, const QStringList &b) { return a.first() < b.first(); });
+    std::sort(out.caseGroups.begin(), out.caseGroups.end(),
+        [](const QStringList &a, const QStringList &b) { return a.first() < b.first(); });
     return out;
 }
 
-bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
-    const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out)
+QList<QStringList> caseGroups(
+    const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk)
+{
+    return checkNames(vault, vaultSkipped, disk).caseGroups;
+}
+
+namespace {
+
+// The vault's spelling and the disk's of a group of two, each held by its side alone, of one kind.
+bool oneSpellingEach(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, QString &vaultSpelling, QString &diskSpelling)
 {
     if (group.size() != 2)
         return false;
     auto inVault = [&](const QString &path) { return vault.contains(path) || vaultSkipped.contains(path); };
     const QString &first = group.at(0);
     const QString &second = group.at(1);
-    QString vaultSpelling;
-    QString diskSpelling;
     if (inVault(first) && !disk.contains(first) && disk.contains(second) && !inVault(second)) {
         vaultSpelling = first;
         diskSpelling = second;
@@ -225,7 +309,17 @@ bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const 
     } else {
         return false;
     }
-    if (!vault.contains(vaultSpelling) || vault.value(vaultSpelling).isDir != disk.value(diskSpelling).isDir)
+    return vault.contains(vaultSpelling) && vault.value(vaultSpelling).isDir == disk.value(diskSpelling).isDir;
+}
+
+}
+
+bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out)
+{
+    QString vaultSpelling;
+    QString diskSpelling;
+    if (!oneSpellingEach(group, vault, vaultSkipped, disk, vaultSpelling, diskSpelling))
         return false;
     const bool vaultRecorded = state.contains(vaultSpelling);
     const bool diskRecorded = state.contains(diskSpelling);
@@ -236,6 +330,17 @@ bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const 
     out.from = vaultRecorded ? vaultSpelling : diskSpelling;
     out.to = vaultRecorded ? diskSpelling : vaultSpelling;
     return true;
+}
+
+QString renamedApart(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, const QHash<QString, QString> &foldedRecords,
+    CaseRename &out)
+{
+    if (!oneSpellingEach(group, vault, vaultSkipped, disk, out.to, out.from) || state.contains(out.to)
+        || state.contains(out.from))
+        return QString();
+    out.inVault = false;
+    return foldedRecords.value(out.to.toCaseFolded());
 }
 
 namespace {
@@ -258,14 +363,17 @@ bool changedBelow(const VYNSyncFileList &side, const QString &path, const VYNSyn
 
 }
 
-QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state)
+QList<KindChange> kindChanges(
+    const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state, const QStringList *candidates)
 {
     QList<KindChange> out;
     QSet<QString> recordedFolders;
     bool foldersKnown = false;
-    for (auto it = vault.constBegin(); it != vault.constEnd(); ++it) {
-        const auto twin = disk.constFind(it.key());
-        if (twin == disk.constEnd() || twin->isDir == it->isDir)
+    const QStringList all = candidates ? QStringList() : vault.keys();
+    for (const QString &path : candidates ? *candidates : all) {
+        const auto it = vault.constFind(path);
+        const auto twin = disk.constFind(path);
+        if (it == vault.constEnd() || twin == disk.constEnd() || twin->isDir == it->isDir)
             continue;
         if (!foldersKnown) {
             // Every folder some record lies in.

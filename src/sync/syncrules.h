@@ -61,6 +61,14 @@ bool decide(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYN
 // overwrite the other.
 QList<QStringList> caseGroups(
     const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
+// The same groups, and the paths both listings hold as a file on one side and a folder on the
+// other, from one pass over the paths of both.
+struct NameChecks
+{
+    QList<QStringList> caseGroups;
+    QStringList kindChanged;
+};
+NameChecks checkNames(const VYNSyncFileList &vault, const QStringList &vaultSkipped, const VYNSyncFileList &disk);
 
 // A change of letter case alone, on the side that still holds the recorded spelling: its entry
 // (and everything below it) goes from from to to.
@@ -75,6 +83,14 @@ struct CaseRename
 bool caseRenameOf(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
     const VYNSyncFileList &disk, const VYNSyncState &state, CaseRename &out);
 
+// A group of two spellings, one held by the vault alone and one by the disk alone, of one kind,
+// neither recorded, where the last run recorded a third: each side renamed it its own way. The
+// recorded spelling, or empty; out.to is the vault's spelling, out.from the disk's. foldedRecords:
+// the state's paths by their case-folded form.
+QString renamedApart(const QStringList &group, const VYNSyncFileList &vault, const QStringList &vaultSkipped,
+    const VYNSyncFileList &disk, const VYNSyncState &state, const QHash<QString, QString> &foldedRecords,
+    CaseRename &out);
+
 // A path that is a file on one side and a folder on the other. The side set aside (inVault) is
 // the one that still holds the kind the last run recorded; conflict when it changed since too, or
 // when nothing tells (then the older one is set aside).
@@ -84,7 +100,9 @@ struct KindChange
     bool inVault = false;
     bool conflict = false;
 };
-QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state);
+// candidates: the paths to look at (checkNames' kindChanged); null for every path.
+QList<KindChange> kindChanges(const VYNSyncFileList &vault, const VYNSyncFileList &disk, const VYNSyncState &state,
+    const QStringList *candidates = nullptr);
 
 // The entry at from and those below it now at to, in a listing (a file's tag follows its new
 // name) and in a state.

@@ -184,6 +184,19 @@ VYNSync::PeerResult VYNSync::listPeer(
         reportFailure(vault, tr("Sync failed: the peer does not exist"));
         return PeerEndsRun;
     }
+    // A rename cut short left an entry under a hidden name: its own name back first, and the
+    // folder listed again as it now is.
+    if (roundStartMs != 0 && !index.unfinishedRenames.isEmpty()
+        && finishCaseRenames(vault, peer, lists.state, index.unfinishedRenames) > 0) {
+        const int leftoversRemoved = index.leftoversRemoved;
+        lists.disk.clear();
+        index = VYNSyncDiskIndex();
+        if (getFolderInfo(peer.localFolder, lists.disk, &index) != 0) {
+            reportFailure(vault, tr("Sync failed: the peer does not exist"));
+            return PeerEndsRun;
+        }
+        index.leftoversRemoved = leftoversRemoved;
+    }
     if (index.leftoversRemoved > 0) {
         LOG_INFO << "removed" << index.leftoversRemoved << "unfinished copies in" << peer.localFolder;
         reportLine(vault,
@@ -209,11 +222,10 @@ VYNSync::PeerResult VYNSync::listPeer(
         getFolderInfo(QString(), lists.vault, lists.disk, folder, &index, &skipped, &lists.unchanged);
     }
     LOG_DEBUG << "vault contains" << lists.vault.size() << "files";
-    leaveAlone(vault, peer, index, skipped, lists);
-    return PeerListed;
+    return leaveAlone(vault, peer, index, skipped, lists) ? PeerListed : PeerSkipped;
 }
 
-void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
+bool VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
     const QStringList &skipped, PeerLists &lists)
 {
     const QString diskPrefix = folderPrefix(peer.localFolder);
@@ -235,7 +247,7 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
     }
     QStringList refusedNames;
     for (auto it = lists.disk.constBegin(); it != lists.disk.constEnd(); ++it) {
-        if (SyncRules::vaultRefusesName(it.key().section(QLatin1Char('/'), -1), it->isDir))
+        if (SyncRules::vaultRefusesName(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), it->isDir))
             refusedNames.append(it.key());
     }
     for (const QString &path : SyncRules::outermost(refusedNames)) {
@@ -244,11 +256,42 @@ void VYNSync::leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSync
                 .arg(diskPrefix + path));
         roots.insert(path);
     }
+    // Its folder as it was: what the entry holds has no name a listing sees, and a copy out would
+    // take the name it stood for.
+    QSet<QString> foldedHolders;
+    for (const QString &path : index.unfinishedRenames) {
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QString() : path.left(slash);
+        const QString shown = slash < 0 ? peer.localFolder : diskPrefix + folder;
+        reportFailure(vault,
+            tr("Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left "
+               "that entry under the hidden name %2. Give it its name back, then synchronize again.")
+                .arg(shown, path.mid(slash + 1)));
+        if (folder.isEmpty())
+            return false;
+        foldedHolders.insert(folder.toCaseFolded());
+    }
+    // In the vault the folder may be spelt in another letter case.
+    if (!foldedHolders.isEmpty()) {
+        for (const VYNSyncFileList *side : { &lists.vault, &lists.disk }) {
+            for (auto it = side->constBegin(); it != side->constEnd(); ++it) {
+                if (it->isDir && foldedHolders.contains(it.key().toCaseFolded()))
+                    roots.insert(it.key());
+            }
+        }
+    }
+    lists.skipped = skipped;
+    for (const QString &path : foldedHolders.isEmpty() ? QStringList() : skipped) {
+        if (foldedHolders.contains(path.toCaseFolded())) {
+            roots.insert(path);
+            lists.skipped.removeAll(path);
+        }
+    }
     SyncRules::removeBelow(lists.vault, roots);
     SyncRules::removeBelow(lists.disk, roots);
     SyncRules::removeBelow(lists.unchanged, roots);
     lists.leftAlone = roots;
-    lists.skipped = skipped;
+    return true;
 }
 
 QString VYNSync::folderPrefix(const QString &folder)

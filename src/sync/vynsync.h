@@ -32,6 +32,9 @@ struct VYNSyncDiskIndex
     QStringList unreadable;
     // Devices, pipes and sockets: no kind a vault holds; left alone, and a failure.
     QStringList special;
+    // Entries under the hidden name of a rename of letter case (caseRenameName) that was cut
+    // short between its two renames.
+    QStringList unfinishedRenames;
     // When set (ms since the epoch): the listing removes the hidden partial copies of ours
     // (".keepwell-<hex>.part...", regular files) older than this, which a killed run left.
     qint64 removeLeftoversBefore = 0;
@@ -120,6 +123,11 @@ public:
     static VYNItemContainer *findVaultFolder(VYNItemContainer *container, const QString &vaultPath);
     static VYNItem *findVaultItem(VYNItemContainer *container, const QString &vaultPath);
 
+    // The hidden name a rename of letter case alone passes through on a drive that folds case,
+    // beside the entry at path (relative to the link's folder): it tells that path in any letter
+    // case, so that the next run gives an entry a cut rename left there its recorded name back.
+    static QString caseRenameName(const QString &path);
+
     // ---- scan and run ----
     // 0 done (also without links); 1 the list cannot be read, a local folder is missing, the vault
     // is not loaded, or cancelled.
@@ -195,12 +203,14 @@ private:
     int runPeers(VYNVault *vault, quint64 generation, RunReport &report);
     // The peer's vault folder; gone tells whether it surely no longer exists.
     static VYNItemContainer *resolvePeerFolder(VYNVault *vault, const VYNSyncPeer &peer, bool &gone);
-    // roundStartMs: a run's start, before which partial copies of ours are leftovers; 0 for none.
+    // roundStartMs: a run's start, before which partial copies of ours are leftovers; 0 for a
+    // scan, which changes nothing on disk.
     PeerResult listPeer(VYNVault *vault, const VYNSyncPeer &peer, quint64 generation, int lockMs, PeerLists &lists,
         qint64 roundStartMs = 0);
     // Takes out of both listings what neither side may touch: links not followed, unreadable
-    // folders and names that differ only in letter case, each with everything below it.
-    static void leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
+    // folders, names the vault cannot hold and folders that hold an entry a cut rename left under
+    // a hidden name, each with everything below it. False when the link's folder itself holds one.
+    static bool leaveAlone(VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncDiskIndex &index,
         const QStringList &skipped, PeerLists &lists);
     // Carries what the copies alone cannot: a change of letter case alone (a rename on the side
     // that still holds the recorded spelling) and a change of kind (the entry of the kind the
@@ -211,6 +221,10 @@ private:
     // names of what is set aside. The case renames carried, into renames.
     static void reshape(VYNVault *vault, const VYNSyncPeer &peer, PeerLists &lists, const QDateTime *carryAt,
         QList<SyncRules::CaseRename> *renames = nullptr);
+    // Gives the entries of unfinished (disk paths of caseRenameName entries) the recorded names
+    // they stand for, where a record names one and the name is free; how many.
+    static int finishCaseRenames(
+        VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncState &state, const QStringList &unfinished);
     static bool renameCase(VYNVault *vault, const VYNSyncPeer &peer, const SyncRules::CaseRename &rename, QString &why);
     // The entry of a kind change that gives way, renamed beside itself on its side; its new path.
     // Throws VYNException.

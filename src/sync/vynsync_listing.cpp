@@ -49,22 +49,41 @@ bool isHidden(const QString &name)
     return name.startsWith(QLatin1Char('.'));
 }
 
-// A partial copy's name, alone or followed by "." and more (the decryption's temporary).
-bool isPartialCopyName(const char *name)
+QString childPath(const QString &dirPath, const QString &name)
+{
+    return dirPath.isEmpty() ? name : dirPath + QLatin1Char('/') + name;
+}
+
+// What follows our prefix and hex digits in a hidden name of ours; null for another name.
+const char *afterOurDigits(const char *name)
 {
     const size_t prefix = sizeof partialCopyPrefix - 1;
-    const size_t suffix = sizeof partialCopySuffix - 1;
     if (std::strncmp(name, partialCopyPrefix, prefix) != 0)
-        return false;
+        return nullptr;
     const char *p = name + prefix;
     for (int i = 0; i < partialCopyDigits; ++i, ++p) {
         if (!std::isxdigit(static_cast<unsigned char>(*p)))
-            return false;
+            return nullptr;
     }
-    if (std::strncmp(p, partialCopySuffix, suffix) != 0)
+    return p;
+}
+
+// A partial copy's name, alone or followed by "." and more (the decryption's temporary).
+bool isPartialCopyName(const char *name)
+{
+    const size_t suffix = sizeof partialCopySuffix - 1;
+    const char *p = afterOurDigits(name);
+    if (!p || std::strncmp(p, partialCopySuffix, suffix) != 0)
         return false;
     p += suffix;
     return *p == '\0' || *p == '.';
+}
+
+// The hidden name a rename of letter case passes through.
+bool isCaseRenameName(const char *name)
+{
+    const char *p = afterOurDigits(name);
+    return p && std::strcmp(p, caseRenameSuffix) == 0;
 }
 
 // A partial copy that a killed run left: a regular file of our name pattern, older than before.
@@ -129,7 +148,9 @@ public:
         const QByteArray dirPrefix = nativeDir.endsWith('/') ? nativeDir : nativeDir + '/';
         while (struct dirent *ent = ::readdir(dir)) {
             if (ent->d_name[0] == '.') { // ".", ".." and hidden entries alike
-                if (index && index->removeLeftoversBefore > 0
+                if (index && isCaseRenameName(ent->d_name))
+                    index->unfinishedRenames.append(childPath(dirPath, QFile::decodeName(ent->d_name)));
+                else if (index && index->removeLeftoversBefore > 0
                     && removeLeftover(::dirfd(dir), ent->d_name, index->removeLeftoversBefore))
                     ++index->leftoversRemoved;
                 continue;
@@ -176,11 +197,6 @@ private:
     QByteArray base;
     QByteArray basePrefix;
 };
-
-QString childPath(const QString &dirPath, const QString &name)
-{
-    return dirPath.isEmpty() ? name : dirPath + QLatin1Char('/') + name;
-}
 
 // Lists an open folder into the table; the XOR of its direct entries' tags.
 quint32 listFolder(const DiskWalker &walker, int fd, const QByteArray &nativeDir, const QString &dirPath,

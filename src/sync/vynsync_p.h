@@ -12,6 +12,9 @@
 inline constexpr char partialCopyPrefix[] = ".keepwell-";
 inline constexpr int partialCopyDigits = 16;
 inline constexpr char partialCopySuffix[] = ".part";
+// A rename of letter case alone on a drive that folds case passes through prefix + hex digits +
+// this suffix; the digits come from the path it renames (VYNSync::caseRenameName).
+inline constexpr char caseRenameSuffix[] = ".rename";
 
 // One peer's listings and state, as the scan and the run work on them.
 struct VYNSync::PeerLists

@@ -12,8 +12,8 @@
 #include "vynlogging.h"
 #include "vynvault.h"
 
+#include <QCryptographicHash>
 #include <QFile>
-#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,8 +40,9 @@ QString joined(const QString &folder, const QString &name)
 }
 
 // A rename of letter case alone: straight where the file system tells the two names apart; where
-// it folds case (the new name finds the entry itself), through a hidden name. 0 or an errno.
-int renameCaseAt(int folderFd, const QByteArray &from, const QByteArray &to)
+// it folds case (the new name finds the entry itself), through the hidden name temp. 0 or an
+// errno.
+int renameCaseAt(int folderFd, const QByteArray &from, const QByteArray &to, const QByteArray &temp)
 {
     const int error = FileUtils::renameNoReplace(folderFd, from, folderFd, to);
     if (error != EEXIST)
@@ -52,8 +53,6 @@ int renameCaseAt(int folderFd, const QByteArray &from, const QByteArray &to)
         || ::fstatat(folderFd, to.constData(), &taken, AT_SYMLINK_NOFOLLOW) != 0 || old.st_dev != taken.st_dev
         || old.st_ino != taken.st_ino)
         return EEXIST; // another entry holds the name
-    const QByteArray temp = QByteArray(partialCopyPrefix)
-        + FileUtils::uuidHex(QUuid::createUuid()).left(partialCopyDigits).toLatin1() + QByteArrayLiteral(".rename");
     if (const int first = FileUtils::renameNoReplace(folderFd, from, folderFd, temp))
         return first;
     if (const int second = FileUtils::renameNoReplace(folderFd, temp, folderFd, to)) {
@@ -65,6 +64,53 @@ int renameCaseAt(int folderFd, const QByteArray &from, const QByteArray &to)
     return 0;
 }
 
+}
+
+QString VYNSync::caseRenameName(const QString &path)
+{
+    // Any spelling of the path gives the same name: the next run finds its record by it.
+    const QByteArray digest = QCryptographicHash::hash(path.toCaseFolded().toUtf8(), QCryptographicHash::Sha256);
+    return QLatin1String(partialCopyPrefix) + QString::fromLatin1(digest.left(partialCopyDigits / 2).toHex())
+        + QLatin1String(caseRenameSuffix);
+}
+
+int VYNSync::finishCaseRenames(
+    VYNVault *vault, const VYNSyncPeer &peer, const VYNSyncState &state, const QStringList &unfinished)
+{
+    // Only the records of the folders that hold one are looked at.
+    QHash<QString, QString> hiddenIn;
+    for (const QString &path : unfinished)
+        hiddenIn.insert(folderPart(path).toCaseFolded(), QString());
+    QHash<QString, QString> recordOf; // hidden path, folded, to the record it stands for
+    for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
+        const QString folder = folderPart(it.key());
+        if (hiddenIn.contains(folder.toCaseFolded()))
+            recordOf.insert(joined(folder, caseRenameName(it.key())).toCaseFolded(), it.key());
+    }
+    const PeerFolder disk(peer.localFolder);
+    const QString diskPrefix = folderPrefix(peer.localFolder);
+    int putBack = 0;
+    for (const QString &path : unfinished) {
+        const QString record = recordOf.value(path.toCaseFolded());
+        if (record.isEmpty())
+            continue; // named with its folder, which is left alone
+        PeerFolder::Descriptor folder;
+        if (disk.openFolder(folderPart(path), false, folder) != PeerFolder::Opened)
+            continue;
+        int error = FileUtils::renameNoReplace(
+            folder.get(), QFile::encodeName(namePart(path)), folder.get(), QFile::encodeName(namePart(record)));
+        if (error == 0)
+            error = FileUtils::syncFolder(folder.get());
+        if (error != 0) {
+            LOG_ERROR << "cannot give" << path << "its name" << record << "back:" << std::strerror(error);
+            continue;
+        }
+        const QString shown = joined(folderPart(diskPrefix + path), namePart(record));
+        reportLine(
+            vault, tr("%1 has its name back: an earlier synchronization was cut short while it renamed it").arg(shown));
+        ++putBack;
+    }
+    return putBack;
 }
 
 bool VYNSync::renameCase(VYNVault *vault, const VYNSyncPeer &peer, const SyncRules::CaseRename &rename, QString &why)
@@ -92,7 +138,8 @@ bool VYNSync::renameCase(VYNVault *vault, const VYNSyncPeer &peer, const SyncRul
         why = disk.errorText();
         return false;
     }
-    int error = renameCaseAt(folder.get(), QFile::encodeName(namePart(rename.from)), QFile::encodeName(newName));
+    int error = renameCaseAt(folder.get(), QFile::encodeName(namePart(rename.from)), QFile::encodeName(newName),
+        QFile::encodeName(caseRenameName(rename.from)));
     // Durable before the state can record the new name.
     if (error == 0)
         error = FileUtils::syncFolder(folder.get());
@@ -147,12 +194,31 @@ void VYNSync::reshape(VYNVault *vault, const VYNSyncPeer &peer, PeerLists &lists
         lists.leftAlone += roots;
     };
 
+    // Only where names clash: each record by its case-folded form.
+    QHash<QString, QString> foldedRecords;
+    auto recordsFolded = [&]() -> const QHash<QString, QString> & {
+        if (foldedRecords.isEmpty()) {
+            for (auto it = lists.state.constBegin(); it != lists.state.constEnd(); ++it)
+                foldedRecords.insert(it.key().toCaseFolded(), it.key());
+        }
+        return foldedRecords;
+    };
     // Outermost first: a folder's rename brings the names below it to light.
-    for (QList<QStringList> groups = SyncRules::caseGroups(lists.vault, lists.skipped, lists.disk); !groups.isEmpty();
-         groups = SyncRules::caseGroups(lists.vault, lists.skipped, lists.disk)) {
-        for (const QStringList &group : qAsConst(groups)) {
+    SyncRules::NameChecks names;
+    for (names = SyncRules::checkNames(lists.vault, lists.skipped, lists.disk); !names.caseGroups.isEmpty();
+         names = SyncRules::checkNames(lists.vault, lists.skipped, lists.disk)) {
+        for (const QStringList &group : qAsConst(names.caseGroups)) {
             SyncRules::CaseRename rename;
             if (!SyncRules::caseRenameOf(group, lists.vault, lists.skipped, lists.disk, lists.state, rename)) {
+                const QString recorded = SyncRules::renamedApart(
+                    group, lists.vault, lists.skipped, lists.disk, lists.state, recordsFolded(), rename);
+                if (!recorded.isEmpty()) {
+                    // Its record stays for the run after the user's choice.
+                    leave(group + QStringList { recorded },
+                        tr("Not synchronized %1 and %2: the two sides renamed it differently: choose one name.")
+                            .arg(shownOn(true, rename.to), shownOn(false, rename.from)));
+                    continue;
+                }
                 QStringList shown;
                 for (const QString &path : group)
                     shown << shownOn(!lists.disk.contains(path), path);
@@ -178,7 +244,8 @@ void VYNSync::reshape(VYNVault *vault, const VYNSyncPeer &peer, PeerLists &lists
         }
     }
 
-    for (const SyncRules::KindChange &change : SyncRules::kindChanges(lists.vault, lists.disk, lists.state)) {
+    for (const SyncRules::KindChange &change :
+        SyncRules::kindChanges(lists.vault, lists.disk, lists.state, &names.kindChanged)) {
         const QString &path = change.path;
         VYNSyncFileList &side = change.inVault ? lists.vault : lists.disk;
         const bool wasFolder = side.value(path).isDir;

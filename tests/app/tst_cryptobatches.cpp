@@ -403,14 +403,14 @@ void TestCryptoBatches::diskResults()
         bytes = 0;
         return known ? int(Utils::DiskKnown) : int(Utils::DiskUnknown);
     };
+    // The drive is named from the vault's folder as it was before the batch.
+    const QString vaultDir = s.vault->getVaultDir();
     ScriptedDialogs script;
     QVERIFY(!s.window->encryptItems(target, { a, b }));
     // The first file the batch tried, whichever it was, ends it.
     const QStringList told = textsOf(script);
-    if (known && told.size() == 1 && told.first() == fullDriveText(b, s.vault->getVaultDir()))
-        texts << told.first();
-    else if (known)
-        texts << fullDriveText(a, s.vault->getVaultDir());
+    if (known)
+        texts << fullDriveText(told.value(0).contains(b) ? b : a, vaultDir);
     QCOMPARE(told, texts);
     QCOMPARE(s.vault->childCount(), 0);
 }

@@ -380,6 +380,13 @@ void TestSyncRules::caseClashes_data()
     QTest::newRow("against a skipped vault folder")
         << VYNSyncFileList {} << QStringList { "Docs" } << listOf({ folder("docs"), file("docs/y", t0) })
         << QStringList { "Docs" } << QStringList { "Docs", "docs" } << "";
+    QTest::newRow("renamed on disk in case only, beyond ASCII")
+        << listOf({ file("Ärger/Über.txt", t0), folder("Ärger") }) << QStringList {}
+        << listOf({ file("Ärger/über.txt", t0), folder("Ärger") }) << QStringList { "Ärger", "Ärger/Über.txt" }
+        << QStringList { "Ärger/Über.txt", "Ärger/über.txt" } << "vault Ärger/Über.txt>Ärger/über.txt";
+    QTest::newRow("an ASCII name and one beyond it that fold alike")
+        << listOf({ file("K.txt", t0) }) << QStringList {} << listOf({ file("\u212A.txt", t0) }) << QStringList {}
+        << QStringList { "K.txt", "\u212A.txt" } << "";
     QTest::newRow("names that only look alike")
         << listOf({ file("straße", t0) }) << QStringList {} << listOf({ file("strasse", t0) }) << QStringList {}
         << QStringList {} << "";

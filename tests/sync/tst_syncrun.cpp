@@ -159,7 +159,11 @@ private slots:
     void cancelAfterAFinishedPeerReportsItsDeletions();
     void caseOnlyRenameIsCarried_data();
     void caseOnlyRenameIsCarried();
+    void cutCaseRenameIsFinished_data();
+    void cutCaseRenameIsFinished();
     void namesThatClashInCaseAreNamedAsAFailure();
+    void caseRenamedApartOnTheTwoSidesIsToldAsSuch_data();
+    void caseRenamedApartOnTheTwoSidesIsToldAsSuch();
     void changeOfKindIsCarried_data();
     void changeOfKindIsCarried();
     void conflictCopyOfALongNameFits_data();
@@ -659,6 +663,87 @@ void TestSyncRun::caseOnlyRenameIsCarried()
     QCOMPARE(diskContents(local()), vaultContents(vault, scratch()));
 }
 
+void TestSyncRun::cutCaseRenameIsFinished_data()
+{
+    QTest::addColumn<QString>("from"); // as both sides held it
+    QTest::addColumn<QString>("to"); // as the vault spells it now
+    QTest::addColumn<QString>("edited"); // on disk, below from, before the cut
+    QTest::addColumn<bool>("recorded"); // the hidden name is the one the run gives it
+    QTest::addColumn<QString>("holder"); // the folder named as a failure when not recorded
+    QTest::newRow("a file") << "Report.txt"
+                            << "REPORT.txt"
+                            << "Report.txt" << true << "";
+    QTest::newRow("a folder") << "Docs"
+                              << "DOCS"
+                              << "Docs/a.txt" << true << "";
+    QTest::newRow("a file in a folder") << "Docs/a.txt"
+                                        << "Docs/A.txt"
+                                        << "Docs/a.txt" << true << "";
+    QTest::newRow("a file in a folder, under a name no run made") << "Docs/a.txt"
+                                                                  << "Docs/A.txt"
+                                                                  << "Docs/a.txt" << false << "/Docs";
+    QTest::newRow("a file, under a name no run made") << "Report.txt"
+                                                      << "REPORT.txt"
+                                                      << "Report.txt" << false << "";
+}
+
+// A rename of letter case alone on a drive that folds case goes through a hidden name; cut
+// between its two renames, it leaves the disk's entry under that name. The next runs give it its
+// name back and carry it, or leave its folder alone and say so, each run: never the vault's older
+// version copied out under the new name while the disk's edit hides.
+void TestSyncRun::cutCaseRenameIsFinished()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, edited);
+    QFETCH(bool, recorded);
+    QFETCH(QString, holder);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    QVERIFY(putVaultFile(vault, "/Report.txt", "report", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Docs/a.txt", "a", testTime(), scratch()));
+    QVERIFY(putVaultFile(vault, "/Docs/b.txt", "b", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    VYNItem *item = VYNSync::findVaultItem(vault, "/" + from);
+    item->getParent()->renameChild(item, to.section('/', -1));
+    QVERIFY(writeTimedFile(local() + "/" + edited, "edited on disk", testTime(60)));
+    // The state the kill leaves: the first rename done, the second not.
+    const QString folder = from.contains('/') ? from.section('/', 0, -2) + "/" : QString();
+    const QString hidden
+        = folder + (recorded ? VYNSync::caseRenameName(from) : QStringLiteral(".keepwell-0123456789abcdef.rename"));
+    QVERIFY(QDir().rename(local() + "/" + from, local() + "/" + hidden));
+    const QStringList vaultBefore = vaultContents(vault, scratch());
+
+    for (int run = 0; run < 2; ++run) {
+        const QString at = QString("run %1: ").arg(run + 1);
+        QSignalSpy lines(vault, &VYNVault::itemSyncProgress);
+        QCOMPARE(sync.syncFolders(vault), 0);
+        if (recorded) {
+            QVERIFY2(vault->getSyncFailures() == 0, qPrintable(at + linesOf(lines).join("\n")));
+            continue;
+        }
+        const QStringList told = vault->getSyncFailureTexts();
+        QVERIFY2(told.size() == 1 && told.first().contains(local() + holder + ":")
+                && told.first().contains(hidden.section('/', -1)),
+            qPrintable(at + told.join("\n")));
+        // Nothing went over the folder, either way.
+        QCOMPARE(vaultContents(vault, scratch()), vaultBefore);
+        QCOMPARE(readTestFile(local() + "/" + hidden + edited.mid(from.size())), QByteArray("edited on disk"));
+        QVERIFY(!QFileInfo::exists(local() + "/" + to));
+    }
+    if (!recorded)
+        return;
+    QString carried = edited;
+    carried.replace(0, from.size(), to);
+    QCOMPARE(vaultFileBytes(vault, "/" + carried, scratch()), QByteArray("edited on disk"));
+    QCOMPARE(readTestFile(local() + "/" + carried), QByteArray("edited on disk"));
+    // Every name as the vault spells it, nothing hidden left.
+    QCOMPARE(diskContents(local()), vaultContents(vault, scratch()));
+    QCOMPARE(vaultContents(vault, scratch()).size(), 3);
+}
+
 // Two names for what the vault holds as one: named together as a failure, and neither copied,
 // each run until one of them is renamed.
 void TestSyncRun::namesThatClashInCaseAreNamedAsAFailure()
@@ -686,6 +771,50 @@ void TestSyncRun::namesThatClashInCaseAreNamedAsAFailure()
     QCOMPARE(sync.syncFolders(vault), 0);
     QCOMPARE(vault->getSyncFailures(), 0);
     QCOMPARE(vaultContents(vault, scratch()), (QStringList { "Three.txt=2", "plain.txt=plain", "two.txt=two" }));
+}
+
+void TestSyncRun::caseRenamedApartOnTheTwoSidesIsToldAsSuch_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("inVault");
+    QTest::addColumn<QString>("onDisk");
+    QTest::newRow("a file") << "Report.txt"
+                            << "REPORT.txt"
+                            << "report.txt";
+    QTest::newRow("a folder") << "Docs/Old"
+                              << "Docs/OLD"
+                              << "Docs/old";
+}
+
+// Each side renamed it in its own letter case: each holds one spelling, which is no pair of names
+// the vault cannot hold apart. Told as it is, once a run, until the user chooses one.
+void TestSyncRun::caseRenamedApartOnTheTwoSidesIsToldAsSuch()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, inVault);
+    QFETCH(QString, onDisk);
+    VaultSetup setup(tmp.filePath("vault"), key);
+    VYNVault *vault = vaultWithPeer(setup);
+    QVERIFY(vault);
+    const bool folder = recorded.contains('/');
+    QVERIFY(putVaultFile(vault, "/" + recorded + (folder ? "/in.txt" : ""), "content", testTime(), scratch()));
+    VYNSync sync;
+    QCOMPARE(sync.syncFolders(vault), 0);
+    VYNItem *item = VYNSync::findVaultItem(vault, "/" + recorded);
+    item->getParent()->renameChild(item, inVault.section('/', -1));
+    QVERIFY(QDir().rename(local() + "/" + recorded, local() + "/" + onDisk));
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(sync.syncFolders(vault), 0);
+        const QStringList told = vault->getSyncFailureTexts();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first(),
+            QString("Not synchronized /%1 and %2: the two sides renamed it differently: choose one name.")
+                .arg(inVault, local() + "/" + onDisk));
+    }
+    QVERIFY(QDir().rename(local() + "/" + onDisk, local() + "/" + inVault));
+    QCOMPARE(sync.syncFolders(vault), 0);
+    QCOMPARE(vault->getSyncFailures(), 0);
+    QCOMPARE(diskContents(local()), vaultContents(vault, scratch()));
 }
 
 void TestSyncRun::changeOfKindIsCarried_data()
