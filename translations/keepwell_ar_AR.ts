@@ -1112,6 +1112,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 للاحتفاظ بها، اختر رجوع، ثم وفّر مساحة على محرك الأقراص ذلك أو تحقق من أنه موصول وأن الكتابة عليه ممكنة، ثم اختر خروج مرة أخرى.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>التغييرات التي أُجريت في هذه الخزنة منذ آخر حفظ لها ليست على محرك الأقراص الخاص بها، وقد تضيع إذا ثُبّت التحديث الآن.
+
+للاحتفاظ بها، اختر رجوع: لن يُثبَّت التحديث. وفّر مساحة على محرك الأقراص ذلك أو تحقق من أنه موصول وأن الكتابة عليه ممكنة، ثم ثبّت التحديث مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>رجوع</translation>
     </message>

@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Um sie zu behalten, wählen Sie „Zurück“, schaffen Sie Platz auf dem Laufwerk oder prüfen Sie, ob es angeschlossen ist und beschrieben werden kann, und wählen Sie dann erneut „Beenden“.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen, wenn das Update jetzt installiert wird.
+
+Um sie zu behalten, wählen Sie „Zurück“: Das Update wird dann nicht installiert. Schaffen Sie Platz auf dem Laufwerk oder prüfen Sie, ob es angeschlossen ist und beschrieben werden kann, und installieren Sie das Update dann erneut.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Zurück</translation>
     </message>

@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Para conservarlos, elija Atrás, libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego elija Salir de nuevo.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse si la actualización se instala ahora.
+
+Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego instale la actualización de nuevo.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Atrás</translation>
     </message>

@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si la mise à jour est installée maintenant.
+
+Pour les conserver, choisissez Revenir : la mise à jour n&apos;est pas installée. Libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis installez de nouveau la mise à jour.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Revenir</translation>
     </message>

@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Per conservarle, scegli Indietro, libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se l&apos;aggiornamento viene installato ora.
+
+Per conservarle, scegli Indietro: l&apos;aggiornamento non viene installato. Libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi installa di nuovo l&apos;aggiornamento.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Indietro</translation>
     </message>

@@ -1107,6 +1107,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 変更を残すには、「戻る」を選び、そのドライブの空き領域を増やすか、ドライブが接続されていて書き込み可能であることを確認してから、もう一度「終了」を選んでください。</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、今アップデートをインストールすると失われる可能性があります。
+
+変更を残すには、「戻る」を選んでください。アップデートはインストールされません。そのドライブの空き領域を増やすか、ドライブが接続されていて書き込み可能であることを確認してから、もう一度アップデートをインストールしてください。</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>戻る</translation>
     </message>

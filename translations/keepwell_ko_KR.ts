@@ -1107,6 +1107,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 변경 내용을 유지하려면 [뒤로]를 선택하고, 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 [종료]를 다시 선택하십시오.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 지금 업데이트를 설치하면 손실될 수 있습니다.
+
+변경 내용을 유지하려면 [뒤로]를 선택하십시오. 업데이트는 설치되지 않습니다. 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 업데이트를 다시 설치하십시오.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>뒤로</translation>
     </message>

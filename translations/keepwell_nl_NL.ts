@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Om ze te bewaren kiest u Terug, maakt u ruimte op dat station of controleert u of het is aangesloten en beschreven kan worden, en kiest u daarna opnieuw Afsluiten.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan als de update nu wordt geïnstalleerd.
+
+Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ruimte op dat station of controleer of het is aangesloten en beschreven kan worden, en installeer de update daarna opnieuw.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Terug</translation>
     </message>

@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Para as manter, escolha Retroceder, liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, escolha Sair novamente.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se se a atualização for instalada agora.
+
+Para as manter, escolha Retroceder: a atualização não é instalada. Liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, instale a atualização novamente.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Retroceder</translation>
     </message>

@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 För att behålla dem väljer du Bakåt, frigör utrymme på enheten eller kontrollerar att den är ansluten och går att skriva till, och väljer sedan Avsluta igen.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Ändringar som gjorts i det här valvet sedan det senast sparades finns inte på dess enhet och kan gå förlorade om uppdateringen installeras nu.
+
+För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Frigör utrymme på enheten eller kontrollera att den är ansluten och går att skriva till, och installera sedan uppdateringen igen.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Bakåt</translation>
     </message>

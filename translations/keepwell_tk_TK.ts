@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 Bunları korumak için Geri&apos;yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış&apos;ı seçin.</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve güncelleme şimdi kurulursa kaybolabilir.
+
+Bunları korumak için Geri&apos;yi seçin: güncelleme kurulmaz. O sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından güncellemeyi yeniden kurun.</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>Geri</translation>
     </message>

@@ -1107,6 +1107,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 若要保留这些更改，请选择“返回”，在该驱动器上腾出空间，或检查它是否已连接且可以写入，然后再次选择“退出”。</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>此保险库自上次保存以来所做的更改不在其驱动器上，如果现在安装更新，这些更改可能会丢失。
+
+若要保留这些更改，请选择“返回”：更新将不会安装。请在该驱动器上腾出空间，或检查它是否已连接且可以写入，然后再次安装更新。</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>返回</translation>
     </message>

@@ -1107,6 +1107,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
 若要保留這些變更，請選擇「返回」，在該磁碟機上騰出空間，或檢查它是否已連接且可以寫入，然後再次選擇「結束」。</translation>
     </message>
     <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，如果現在安裝更新，這些變更可能會遺失。
+
+若要保留這些變更，請選擇「返回」：更新將不會安裝。請在該磁碟機上騰出空間，或檢查它是否已連接且可以寫入，然後再次安裝更新。</translation>
+    </message>
+    <message>
         <source>Go Back</source>
         <translation>返回</translation>
     </message>

@@ -109,8 +109,12 @@ public:
     // The same for every loaded vault below the root; false when any failed.
     bool saveAndUnloadVaults(const QString &advice = QString());
     // Before Exit: saves every vault that needs it, and for one that cannot be saved asks whether
-    // to go back to the window; false when the user goes back.
-    bool exitDespiteUnsavedVaults();
+    // to go back to the window; false when the user goes back. The advice says what to do instead
+    // (Exit's when empty).
+    bool exitDespiteUnsavedVaults(const QString &advice = QString());
+    // The desktop session is to end: asked as Exit is when the session lets the program ask;
+    // false when the user went back, and the end is to be cancelled.
+    bool sessionMayEnd(bool mayAsk);
     // Closes the window without the question of Exit: the run ends whatever the close finds.
     void closeUnasked();
 
@@ -393,6 +397,10 @@ private:
     // The run ends unasked (a signal, the end of the desktop session, an update that restarts
     // the program): the close asks nothing, and what cannot be saved is logged, with no box.
     bool endingUnasked = false;
+    // The desktop session may end: its own close of the window, while it ends, asks nothing.
+    bool sessionEndAllowed = false;
+    static bool isSavingSession();
+    void watchSessionQuit();
     // A logon of this run read or proved the vault list: the one held is the list from then on.
     bool vaultListHeld = false;
 
@@ -703,6 +711,9 @@ private:
     void unpackForWizard();
     void installFromFlashDrive();
     void installPackage();
+    // Before the installation closes the program; false when the user went back (the update is
+    // then given up).
+    bool mayCloseForUpdate();
     void updaterFailedToStart();
     void abandonDownload();
 
