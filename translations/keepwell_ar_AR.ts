@@ -818,10 +818,10 @@ The reason: %1</source>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>لا يمكن حفظ الخزنة &quot;%1&quot; لأن محرك الأقراص الذي يحملها ممتلئ.
 
-أفرغ مساحة على محرك الأقراص هذا (الخزنة موجودة في %2)، مثلاً بحذف ملفات لم تعد تحتاج إليها. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
+أفرغ مساحة على محرك الأقراص هذا خارج الخزنة (الخزنة موجودة في %2)، مثلاً بحذف ملفات أخرى لم تعد تحتاج إليها أو نقلها: الملفات المحذوفة داخل الخزنة لا تُعيد مساحتها إلا بعد حفظ الخزنة. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

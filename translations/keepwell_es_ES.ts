@@ -814,10 +814,10 @@ El motivo: %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>La bóveda &quot;%1&quot; no se puede guardar porque la unidad que la contiene está llena.
 
-Libere espacio en esa unidad (la bóveda está en %2), por ejemplo eliminando archivos que ya no necesite. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
+Libere espacio en esa unidad fuera de la bóveda (la bóveda está en %2), por ejemplo eliminando o moviendo otros archivos que ya no necesite: los archivos eliminados en la bóveda solo devuelven su espacio cuando esta se guarda. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

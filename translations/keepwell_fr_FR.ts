@@ -814,10 +814,10 @@ La raison : %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>Le coffre « %1 » ne peut pas être enregistré car le lecteur qui le contient est plein.
 
-Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple en supprimant des fichiers dont vous n&apos;avez plus besoin. Le coffre est enregistré dès qu&apos;il y a de la place ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
+Libérez de la place sur ce lecteur en dehors du coffre (le coffre se trouve dans %2), par exemple en supprimant ou en déplaçant d&apos;autres fichiers dont vous n&apos;avez plus besoin : les fichiers supprimés dans le coffre ne rendent leur place qu&apos;une fois le coffre enregistré. Le coffre est enregistré dès qu&apos;il y a de la place ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

@@ -814,10 +814,10 @@ Il motivo: %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>La cassaforte &quot;%1&quot; non può essere salvata perché l&apos;unità che la contiene è piena.
 
-Libera spazio su quell&apos;unità (la cassaforte si trova in %2), ad esempio eliminando i file che non ti servono più. La cassaforte viene salvata non appena c&apos;è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+Libera spazio su quell&apos;unità al di fuori della cassaforte (la cassaforte si trova in %2), ad esempio eliminando o spostando altri file che non ti servono più: i file eliminati nella cassaforte restituiscono il loro spazio solo dopo che è stata salvata. La cassaforte viene salvata non appena c&apos;è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

@@ -813,10 +813,10 @@ The reason: %1</source>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。保管庫があるドライブがいっぱいです。
 
-そのドライブに空き容量を作ってください (保管庫の場所: %2)。たとえば不要になったファイルを削除します。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
+そのドライブの保管庫以外の場所に空き容量を作ってください (保管庫の場所: %2)。たとえば不要になった他のファイルを削除するか移動します。保管庫内で削除したファイルの容量は、保管庫が保存されるまで戻りません。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

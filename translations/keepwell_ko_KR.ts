@@ -813,10 +813,10 @@ The reason: %1</source>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>금고 &quot;%1&quot;이(가) 있는 드라이브가 가득 차서 금고를 저장할 수 없습니다.
 
-그 드라이브에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 파일을 삭제하십시오. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
+그 드라이브에서 금고 밖에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 다른 파일을 삭제하거나 옮기십시오. 금고 안에서 삭제한 파일의 공간은 금고가 저장된 후에야 돌아옵니다. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

@@ -814,10 +814,10 @@ De reden: %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen omdat het station waarop hij staat vol is.
 
-Maak ruimte vrij op dat station (de kluis staat in %2), bijvoorbeeld door bestanden te verwijderen die u niet meer nodig hebt. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
+Maak ruimte vrij op dat station buiten de kluis (de kluis staat in %2), bijvoorbeeld door andere bestanden die u niet meer nodig hebt te verwijderen of te verplaatsen: bestanden die in de kluis zijn verwijderd, geven hun ruimte pas terug zodra de kluis is opgeslagen. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

@@ -814,10 +814,10 @@ O motivo: %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>O cofre &quot;%1&quot; não pode ser guardado porque a unidade que o contém está cheia.
 
-Liberte espaço nessa unidade (o cofre está em %2), por exemplo eliminando ficheiros de que já não precisa. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
+Liberte espaço nessa unidade fora do cofre (o cofre está em %2), por exemplo eliminando ou movendo outros ficheiros de que já não precisa: os ficheiros eliminados no cofre só devolvem o seu espaço depois de o cofre ser guardado. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

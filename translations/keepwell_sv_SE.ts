@@ -814,10 +814,10 @@ Orsaken: %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>Valvet &quot;%1&quot; kan inte sparas eftersom enheten det ligger på är full.
 
-Frigör utrymme på den enheten (valvet ligger i %2), till exempel genom att ta bort filer du inte längre behöver. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
+Frigör utrymme på den enheten utanför valvet (valvet ligger i %2), till exempel genom att ta bort eller flytta andra filer du inte längre behöver: filer som tagits bort i valvet ger tillbaka sitt utrymme först när valvet har sparats. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

@@ -814,10 +814,10 @@ Nedeni: %1</translation>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>&quot;%1&quot; kasası, bulunduğu sürücü dolu olduğu için kaydedilemiyor.
 
-Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan dosyaları silerek. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
+Bu sürücüde kasanın dışında yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan başka dosyaları silerek ya da taşıyarak: kasada silinen dosyalar yerlerini ancak kasa kaydedildikten sonra geri verir. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

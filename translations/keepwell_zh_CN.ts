@@ -813,10 +813,10 @@ The reason: %1</source>
     <message>
         <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>无法保存保险库“%1”，因为存放它的驱动器已满。
 
-请在该驱动器上腾出空间（保险库位于 %2），例如删除不再需要的文件。一有空间，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
+请在该驱动器上保险库以外的地方腾出空间（保险库位于 %2），例如删除或移走其他不再需要的文件：在保险库中删除的文件只有在保险库保存后才会释放空间。一有空间，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>

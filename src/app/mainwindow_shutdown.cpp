@@ -140,7 +140,7 @@ bool MainWindow::exitDespiteUnsavedVaults(const QString &advice)
         // A folder another thread holds is saved by the end, once the tasks are over.
         if (saved == VYNException::NoError || saved == VYNException::Locked)
             continue;
-        failuresToldAtExit.append({ vault, vault->failedSavesInARow() });
+        failuresTold.append({ vault, vault->failedSavesInARow() });
         const int answer = showMessage(QMessageBox::Warning, windowTitle(), VaultClosing::notSavedText(vault, told),
             { tr("Go Back"), tr("Exit Anyway") });
         // Closed without an answer (the lock closes it) is no choice to lose anything; a signal
