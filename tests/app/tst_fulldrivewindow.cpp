@@ -10,10 +10,15 @@
 #include "failingfoldersync.h"
 #include "filecipher.h"
 #include "logonfixture.h"
+#include "packagecheck.h"
+#include "packageinstaller.h"
 #include "scripteddialogs.h"
+#include "shellvalues.h"
+#include "testhttpsserver.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "tmpfs.h"
+#include "updateservers.h"
 #include "vynvault.h"
 #include "windowshots.h"
 
@@ -39,6 +44,14 @@ int temporaryFiles(const QString &dir)
         ++found;
     return found;
 }
+
+// Starts nothing, and counts what it was asked to start.
+struct NoInstaller : PackageInstaller
+{
+    bool installPackage(const QString &, const QByteArray &) override { return ++asked < 0; }
+    bool startProgram(const QString &, const QStringList &) override { return ++asked < 0; }
+    int asked = 0;
+};
 
 // A vault with the folder "Docs" on a tmpfs of its own, listed for the logon.
 struct DriveVault
@@ -155,17 +168,21 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
 
 void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack_data()
 {
-    QTest::addColumn<bool>("byClose"); // the window's close (its button, Alt+F4) rather than Exit
-    QTest::newRow("Exit") << false;
-    QTest::newRow("the window's close") << true;
+    // "exit", "close" (the window's close: its button, Alt+F4) or "update" (the update's
+    // installation, which closes the program)
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Exit") << "exit";
+    QTest::newRow("the window's close") << "close";
+    QTest::newRow("the update's installation") << "update";
 }
 
-// Exit (or the window's close) while the vault's drive is full: one box names the vault, the file
-// not written, what is not saved, what to do and the system's reason, and its buttons show their
-// whole text; Go Back leaves the window running, and once there is room Exit saves and ends.
+// Exit (or the window's close, or the update's installation) while the vault's drive is full:
+// one box names the vault, the file not written, what is not saved, what to do and the system's
+// reason, and its buttons show their whole text; Go Back leaves the window running (and installs
+// nothing), and once there is room Exit saves and ends.
 void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
 {
-    QFETCH(bool, byClose);
+    QFETCH(QString, way);
     DriveVault on(QStringLiteral("Full"), QStringLiteral("1m"));
     KW_NEED_TMPFS(on.disk);
     const QString &drive = on.drive;
@@ -182,7 +199,7 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         question = shootWindow(box);
-        saveShot(question, byClose ? QStringLiteral("fulldrive_close.png") : QStringLiteral("fulldrive_exit.png"));
+        saveShot(question, QStringLiteral("fulldrive_%1.png").arg(way));
         buttonsWhole = true;
         QAbstractButton *back = nullptr;
         for (QAbstractButton *button : box->buttons()) {
@@ -194,10 +211,26 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         QVERIFY(back);
         back->click();
     });
-    if (byClose)
+    PackageServer packages;
+    if (way == QLatin1String("update")) {
+        QVERIFY(packages.start());
+        QVERIFY(UpdateServers::setServersForTests(packages.server->baseUrl(), packages.server->baseUrl()));
+        VYNSettings::instance()->setValue(
+            QStringLiteral("UpdatePublicKey"), QString::fromLatin1(packages.key->publicKeyPem()));
+        packages.server->answer("/keepwell/p.deb", TestHttpsServer::ok("a package"));
+        packages.server->answer("/keepwell/p.deb.sig", TestHttpsServer::ok(packages.key->sign("a package")));
+        ShellValues::updateUrl = packages.server->baseUrl() + QStringLiteral("/keepwell/p.deb");
+        NoInstaller installer;
+        PackageInstaller::setCurrent(&installer);
+        window->downloadAndInstallUpdate();
+        PackageInstaller::setCurrent(nullptr);
+        QCOMPARE(installer.asked, 0);
+        QVERIFY(PackageFolder::path().isEmpty());
+    } else if (way == QLatin1String("close")) {
         QVERIFY(!window->close());
-    else
+    } else {
         QVERIFY(!exitEndsTheProgram(*window));
+    }
     QTest::qWait(200);
     QCOMPARE(dialogs.records.size(), 1);
     const QString said = dialogs.records.first().text;
@@ -206,6 +239,8 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         qPrintable(said));
     QVERIFY2(
         said.endsWith(QStringLiteral("\n\nThe system gave this reason: No space left on device.")), qPrintable(said));
+    if (way == QLatin1String("update"))
+        QVERIFY2(said.contains(QStringLiteral("choose Go Back: the update is not installed.")), qPrintable(said));
     QVERIFY(buttonsWhole);
     QVERIFY(markedPixels(question, question.rect()) > 300);
     QVERIFY(window->isVisible());
