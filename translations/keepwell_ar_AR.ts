@@ -1322,7 +1322,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 تُرك كما هو. تحقق منه بنفسك، واحذفه متى تأكدت أنه لا يحتوي على شيء تحتاجه.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>لا يمكن حفظ الخزنة "%1" لأن محرك الأقراص الذي يحملها ممتلئ.
+
+أفرغ مساحة على محرك الأقراص هذا خارج الخزنة (الخزنة موجودة في %2)، مثلاً بحذف ملفات أخرى لم تعد تحتاج إليها أو نقلها: الملفات المحذوفة داخل الخزنة لا تُعيد مساحتها إلا بعد حفظ الخزنة. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>التغييرات التي أُجريت في هذه الخزنة منذ آخر حفظ لها ليست على محرك الأقراص الخاص بها، وقد تضيع إذا ثُبّت التحديث الآن.
+
+للاحتفاظ بها، اختر رجوع: لن يُثبَّت التحديث. وفّر مساحة على محرك الأقراص ذلك أو تحقق من أنه موصول وأن الكتابة عليه ممكنة، ثم ثبّت التحديث مرة أخرى.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

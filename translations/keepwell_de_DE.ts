@@ -817,10 +817,10 @@ Der Grund: %1</translation>
     <message>
         <source>The vault "%1" cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>Der Tresor „%1“ kann nicht gespeichert werden, weil das Laufwerk, auf dem er liegt, voll ist.
 
-Schaffen Sie auf diesem Laufwerk Platz (der Tresor liegt in %2), zum Beispiel indem Sie Dateien löschen, die Sie nicht mehr brauchen. Der Tresor wird gespeichert, sobald Platz ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
+Schaffen Sie auf diesem Laufwerk außerhalb des Tresors Platz (der Tresor liegt in %2), zum Beispiel indem Sie andere Dateien, die Sie nicht mehr brauchen, löschen oder verschieben: Im Tresor gelöschte Dateien geben ihren Platz erst frei, wenn er gespeichert ist. Der Tresor wird gespeichert, sobald Platz ist; bis dahin bleiben Ihre letzten Änderungen nur erhalten, solange das Programm läuft.</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
@@ -1109,6 +1109,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen, wenn Sie das Programm jetzt beenden.
 
 Um sie zu behalten, wählen Sie „Zurück“, schaffen Sie Platz auf dem Laufwerk oder prüfen Sie, ob es angeschlossen ist und beschrieben werden kann, und wählen Sie dann erneut „Beenden“.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen, wenn das Update jetzt installiert wird.
+
+Um sie zu behalten, wählen Sie „Zurück“: Das Update wird dann nicht installiert. Schaffen Sie Platz auf dem Laufwerk oder prüfen Sie, ob es angeschlossen ist und beschrieben werden kann, und installieren Sie das Update dann erneut.</translation>
     </message>
     <message>
         <source>Go Back</source>

@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Se ha dejado como está. Revísela usted mismo y elimínela cuando sepa que no contiene nada que necesite.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>La bóveda "%1" no se puede guardar porque la unidad que la contiene está llena.
+
+Libere espacio en esa unidad fuera de la bóveda (la bóveda está en %2), por ejemplo eliminando o moviendo otros archivos que ya no necesite: los archivos eliminados en la bóveda solo devuelven su espacio cuando esta se guarda. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse si la actualización se instala ahora.
+
+Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego instale la actualización de nuevo.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Il a été laissé tel quel. Vérifiez-le vous-même et supprimez-le une fois que vous savez qu'il ne contient rien dont vous avez besoin.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>Le coffre « %1 » ne peut pas être enregistré car le lecteur qui le contient est plein.
+
+Libérez de la place sur ce lecteur en dehors du coffre (le coffre se trouve dans %2), par exemple en supprimant ou en déplaçant d'autres fichiers dont vous n'avez plus besoin : les fichiers supprimés dans le coffre ne rendent leur place qu'une fois le coffre enregistré. Le coffre est enregistré dès qu'il y a de la place ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si la mise à jour est installée maintenant.
+
+Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. Libérez de la place sur ce lecteur ou vérifiez qu'il est branché et accessible en écriture, puis installez de nouveau la mise à jour.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -3025,15 +3041,15 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
-        <translation>%1 a retrouvé son nom : une synchronisation précédente a été interrompue pendant qu&apos;elle le renommait</translation>
+        <translation>%1 a retrouvé son nom : une synchronisation précédente a été interrompue pendant qu'elle le renommait</translation>
     </message>
     <message>
         <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
-        <translation>%1 laissé tel quel : une synchronisation a été interrompue pendant qu&apos;elle renommait un élément de ce dossier, et a laissé cet élément sous le nom caché %2. Rendez-lui son nom, puis synchronisez à nouveau.</translation>
+        <translation>%1 laissé tel quel : une synchronisation a été interrompue pendant qu'elle renommait un élément de ce dossier, et a laissé cet élément sous le nom caché %2. Rendez-lui son nom, puis synchronisez à nouveau.</translation>
     </message>
     <message>
         <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
-        <translation>%1 et %2 non synchronisés : les deux côtés l&apos;ont renommé différemment : choisissez un nom.</translation>
+        <translation>%1 et %2 non synchronisés : les deux côtés l'ont renommé différemment : choisissez un nom.</translation>
     </message>
 </context>
 <context>

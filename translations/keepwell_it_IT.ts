@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 È stata lasciata com'è. Controllala tu stesso e rimuovila quando sai che non contiene nulla di cui hai bisogno.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>La cassaforte "%1" non può essere salvata perché l'unità che la contiene è piena.
+
+Libera spazio su quell'unità al di fuori della cassaforte (la cassaforte si trova in %2), ad esempio eliminando o spostando altri file che non ti servono più: i file eliminati nella cassaforte restituiscono il loro spazio solo dopo che è stata salvata. La cassaforte viene salvata non appena c'è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Le modifiche apportate a questa cassaforte dall'ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se l'aggiornamento viene installato ora.
+
+Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera spazio su quell'unità o verifica che sia collegata e scrivibile, quindi installa di nuovo l'aggiornamento.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -3029,7 +3045,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
-        <translation>%1 lasciato com&apos;è: una sincronizzazione si è interrotta mentre rinominava un elemento di questa cartella e ha lasciato quell&apos;elemento con il nome nascosto %2. Ridagli il suo nome, poi sincronizza di nuovo.</translation>
+        <translation>%1 lasciato com'è: una sincronizzazione si è interrotta mentre rinominava un elemento di questa cartella e ha lasciato quell'elemento con il nome nascosto %2. Ridagli il suo nome, poi sincronizza di nuovo.</translation>
     </message>
     <message>
         <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>

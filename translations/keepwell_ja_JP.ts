@@ -816,10 +816,10 @@ The reason: %1</source>
     <message>
         <source>The vault "%1" cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。保管庫があるドライブがいっぱいです。
 
-そのドライブに空き容量を作ってください (保管庫の場所: %2)。たとえば不要になったファイルを削除します。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
+そのドライブの保管庫以外の場所に空き容量を作ってください (保管庫の場所: %2)。たとえば不要になった他のファイルを削除するか移動します。保管庫内で削除したファイルの容量は、保管庫が保存されるまで戻りません。空き容量ができしだい保管庫は保存されます。それまでは、最新の変更はプログラムの実行中にのみ保持されます。</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、今終了すると失われる可能性があります。
 
 変更を残すには、「戻る」を選び、そのドライブの空き領域を増やすか、ドライブが接続されていて書き込み可能であることを確認してから、もう一度「終了」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、今アップデートをインストールすると失われる可能性があります。
+
+変更を残すには、「戻る」を選んでください。アップデートはインストールされません。そのドライブの空き領域を増やすか、ドライブが接続されていて書き込み可能であることを確認してから、もう一度アップデートをインストールしてください。</translation>
     </message>
     <message>
         <source>Go Back</source>

@@ -1317,7 +1317,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 그대로 두었습니다. 직접 확인하고, 필요한 것이 없다는 것을 알게 되면 제거하십시오.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>금고 "%1"이(가) 있는 드라이브가 가득 차서 금고를 저장할 수 없습니다.
+
+그 드라이브에서 금고 밖에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 다른 파일을 삭제하거나 옮기십시오. 금고 안에서 삭제한 파일의 공간은 금고가 저장된 후에야 돌아옵니다. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 지금 업데이트를 설치하면 손실될 수 있습니다.
+
+변경 내용을 유지하려면 [뒤로]를 선택하십시오. 업데이트는 설치되지 않습니다. 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 업데이트를 다시 설치하십시오.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

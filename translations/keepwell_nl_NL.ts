@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Die is gelaten zoals hij is. Controleer hem zelf en verwijder hem zodra u weet dat er niets in staat wat u nodig hebt.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>De kluis "%1" kan niet worden opgeslagen omdat het station waarop hij staat vol is.
+
+Maak ruimte vrij op dat station buiten de kluis (de kluis staat in %2), bijvoorbeeld door andere bestanden die u niet meer nodig hebt te verwijderen of te verplaatsen: bestanden die in de kluis zijn verwijderd, geven hun ruimte pas terug zodra de kluis is opgeslagen. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan als de update nu wordt geïnstalleerd.
+
+Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ruimte op dat station of controleer of het is aangesloten en beschreven kan worden, en installeer de update daarna opnieuw.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

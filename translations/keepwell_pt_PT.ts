@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Foi deixada como está. Verifique-a pessoalmente e remova-a quando souber que não contém nada de que precise.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>O cofre "%1" não pode ser guardado porque a unidade que o contém está cheia.
+
+Liberte espaço nessa unidade fora do cofre (o cofre está em %2), por exemplo eliminando ou movendo outros ficheiros de que já não precisa: os ficheiros eliminados no cofre só devolvem o seu espaço depois de o cofre ser guardado. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se se a atualização for instalada agora.
+
+Para as manter, escolha Retroceder: a atualização não é instalada. Liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, instale a atualização novamente.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Den lämnades som den är. Kontrollera den själv och ta bort den när du vet att den inte innehåller något du behöver.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>Valvet "%1" kan inte sparas eftersom enheten det ligger på är full.
+
+Frigör utrymme på den enheten utanför valvet (valvet ligger i %2), till exempel genom att ta bort eller flytta andra filer du inte längre behöver: filer som tagits bort i valvet ger tillbaka sitt utrymme först när valvet har sparats. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Ändringar som gjorts i det här valvet sedan det senast sparades finns inte på dess enhet och kan gå förlorade om uppdateringen installeras nu.
+
+För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Frigör utrymme på enheten eller kontrollera att den är ansluten och går att skriva till, och installera sedan uppdateringen igen.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

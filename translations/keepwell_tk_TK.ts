@@ -1318,7 +1318,23 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Ol bolşy ýaly galdyryldy. Ony özüňiz barlaň we size gerek zat saklamaýandygyny bilenden soň aýyryň.</translation>
     </message>
-</context>
+<message>
+        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+        <translation>"%1" kasası, bulunduğu sürücü dolu olduğu için kaydedilemiyor.
+
+Bu sürücüde kasanın dışında yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan başka dosyaları silerek ya da taşıyarak: kasada silinen dosyalar yerlerini ancak kasa kaydedildikten sonra geri verir. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve güncelleme şimdi kurulursa kaybolabilir.
+
+Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından güncellemeyi yeniden kurun.</translation>
+    </message>
+    </context>
 <context>
     <name>MainWindowClass</name>
     <message>

@@ -816,10 +816,10 @@ The reason: %1</source>
     <message>
         <source>The vault "%1" cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>无法保存保险库“%1”，因为存放它的驱动器已满。
 
-请在该驱动器上腾出空间（保险库位于 %2），例如删除不再需要的文件。一有空间，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
+请在该驱动器上保险库以外的地方腾出空间（保险库位于 %2），例如删除或移走其他不再需要的文件：在保险库中删除的文件只有在保险库保存后才会释放空间。一有空间，保险库就会被保存；在此之前，您最近的更改只在程序运行期间保留。</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>此保险库自上次保存以来所做的更改不在其驱动器上，如果现在退出，这些更改可能会丢失。
 
 若要保留这些更改，请选择“返回”，在该驱动器上腾出空间，或检查它是否已连接且可以写入，然后再次选择“退出”。</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>此保险库自上次保存以来所做的更改不在其驱动器上，如果现在安装更新，这些更改可能会丢失。
+
+若要保留这些更改，请选择“返回”：更新将不会安装。请在该驱动器上腾出空间，或检查它是否已连接且可以写入，然后再次安装更新。</translation>
     </message>
     <message>
         <source>Go Back</source>

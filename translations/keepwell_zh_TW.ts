@@ -816,10 +816,10 @@ The reason: %1</source>
     <message>
         <source>The vault "%1" cannot be saved because the drive that holds it is full.
 
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
+Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>無法儲存保險庫「%1」，因為存放它的磁碟機已滿。
 
-請在該磁碟機上騰出空間（保險庫位於 %2），例如刪除不再需要的檔案。一有空間，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
+請在該磁碟機上保險庫以外的地方騰出空間（保險庫位於 %2），例如刪除或移走其他不再需要的檔案：在保險庫中刪除的檔案只有在保險庫儲存後才會釋放空間。一有空間，保險庫就會被儲存；在此之前，您最近的變更只會在程式執行期間保留。</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
@@ -1108,6 +1108,14 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，如果現在結束，這些變更可能會遺失。
 
 若要保留這些變更，請選擇「返回」，在該磁碟機上騰出空間，或檢查它是否已連接且可以寫入，然後再次選擇「結束」。</translation>
+    </message>
+    <message>
+        <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
+
+To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
+        <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，如果現在安裝更新，這些變更可能會遺失。
+
+若要保留這些變更，請選擇「返回」：更新將不會安裝。請在該磁碟機上騰出空間，或檢查它是否已連接且可以寫入，然後再次安裝更新。</translation>
     </message>
     <message>
         <source>Go Back</source>

@@ -101,11 +101,21 @@ MainWindow::MainWindow(QWidget *parent)
     ui->comp_splitter->setSizes({ 225, 575 });
 
 #ifndef QT_NO_SESSIONMANAGER
-    // The desktop session ends: its close of the window asks nothing, as a signal's does.
+    // The desktop session is to end: asked as Exit is where it lets the program ask, and Go Back
+    // cancels the logout.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(
-            app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { endingUnasked = true; },
+            app, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &manager) {
+                const bool mayAsk = manager.allowsInteraction();
+                const bool mayEnd = sessionMayEnd(mayAsk);
+                if (mayAsk)
+                    manager.release();
+                if (!mayEnd)
+                    manager.cancel();
+            },
             Qt::DirectConnection);
+    watchSessionQuit();
 #endif
 }
 

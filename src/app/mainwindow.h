@@ -112,8 +112,12 @@ public:
     // The same for every loaded vault below the root; false when any failed.
     bool saveAndUnloadVaults(const QString &advice = QString());
     // Before Exit: saves every vault that needs it, and for one that cannot be saved asks whether
-    // to go back to the window; false when the user goes back.
-    bool exitDespiteUnsavedVaults();
+    // to go back to the window; false when the user goes back. The advice says what to do instead
+    // (Exit's when empty).
+    bool exitDespiteUnsavedVaults(const QString &advice = QString());
+    // The desktop session is to end: asked as Exit is when the session lets the program ask;
+    // false when the user went back, and the end is to be cancelled.
+    bool sessionMayEnd(bool mayAsk);
     // Closes the window without the question of Exit: the run ends whatever the close finds.
     void closeUnasked();
 
@@ -390,12 +394,18 @@ private:
     QStringList lockStoppedNotices;
     // Vaults the user chose to leave unsaved at Exit: the end that follows does not tell them again.
     QList<QPointer<VYNVault>> leftUnsavedAtExit;
-    // Failed saves the Exit question told already, by their count in a row: their own notice,
-    // queued behind it, is not shown again.
-    QList<QPair<QPointer<VYNVault>, int>> failuresToldAtExit;
+    // Failed saves a box told already (the Exit question, a delete on a full drive), up to their
+    // count in a row: their own notices, queued behind it, are not shown again.
+    QList<QPair<QPointer<VYNVault>, int>> failuresTold;
+    // The boxes of failed saves shown in this run.
+    int saveFailuresTold = 0;
     // The run ends unasked (a signal, the end of the desktop session, an update that restarts
     // the program): the close asks nothing, and what cannot be saved is logged, with no box.
     bool endingUnasked = false;
+    // The desktop session may end: its own close of the window, while it ends, asks nothing.
+    bool sessionEndAllowed = false;
+    static bool isSavingSession();
+    void watchSessionQuit();
     // A logon of this run read or proved the vault list: the one held is the list from then on.
     bool vaultListHeld = false;
 
@@ -446,6 +456,11 @@ public slots:
     // A save of the vault failed: the status line's free space is read again, and the first
     // failure of a run is told.
     void vault_saveFailed(VYNVault *vault, int code, int failures);
+    // The box of a save that failed (code: DiskFull for a full drive), with what to do.
+    void tellSaveFailure(VYNVault *vault, int code);
+    // After a delete below parent: when its data waits for a save the full drive refuses, the
+    // box says what gives the room back, unless a save's box was shown since toldBefore.
+    void tellDeletionsWaitingForRoom(VYNItemContainer *parent, int toldBefore);
     void vault_damaged(VYNVault *vault);
     void vault_changed(VYNVault *vault);
     // Stored files that no index names were found after the load: told once, with the choice to
@@ -708,6 +723,9 @@ private:
     void unpackForWizard();
     void installFromFlashDrive();
     void installPackage();
+    // Before the installation closes the program; false when the user went back (the update is
+    // then given up).
+    bool mayCloseForUpdate();
     void updaterFailedToStart();
     void abandonDownload();
 

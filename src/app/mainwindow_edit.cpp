@@ -178,6 +178,7 @@ void MainWindow::on_actionDeleteItem_triggered()
         warn(QString::fromUtf8(e.what()));
     }
 
+    const int saveFailuresBefore = saveFailuresTold;
     removeWithProgress(removals);
     // Locked meanwhile: what was shown has gone with the vaults.
     if (isLoginPageShown()) {
@@ -191,6 +192,7 @@ void MainWindow::on_actionDeleteItem_triggered()
         index->rebuildSearchIndex();
         VYNSearchModel::instance()->showMatches(ui->qSearchLed->text());
         saveChanges(lastParent);
+        tellDeletionsWaitingForRoom(lastParent, saveFailuresBefore);
         showContainer(lastParent);
         try {
             selectCurrentFolderInTree();

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -27,6 +28,26 @@
 
 namespace {
 std::atomic<int> g_itemTaskWaitMs { 5000 };
+
+// Sets the flag when the application itself is told to quit (the platform's Quit event).
+class SessionQuitFilter : public QObject
+{
+public:
+    SessionQuitFilter(QObject *parent, bool *flag)
+        : QObject(parent)
+        , flag(flag)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+            *flag = true;
+        return false;
+    }
+
+private:
+    bool *flag;
+};
 }
 
 int MainWindow::itemTaskWaitMs()
@@ -42,12 +63,43 @@ void MainWindow::setItemTaskWaitMs(int ms)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The close button, Alt+F4 and the desktop's close ask as Exit does; Go Back keeps the run.
+    // The session's own close, once its end was allowed, asks nothing more.
+    if (ShutdownSignals::requested() || (sessionEndAllowed && isSavingSession()))
+        endingUnasked = true;
+    const bool leave = endingUnasked || exitDespiteUnsavedVaults();
+    // A signal while the question was open ends the run as a signal does: nothing is asked or
+    // shown after it.
     if (ShutdownSignals::requested())
         endingUnasked = true;
-    if (endingUnasked || exitDespiteUnsavedVaults())
+    if (leave || endingUnasked)
         event->accept();
     else
         event->ignore();
+}
+
+bool MainWindow::isSavingSession()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return app && app->isSavingSession();
+}
+
+bool MainWindow::sessionMayEnd(bool mayAsk)
+{
+    sessionEndAllowed = false;
+    if (mayAsk && !exitDespiteUnsavedVaults())
+        return false;
+    // Only the close of this end goes unasked: after a logout cancelled later the window asks
+    // again, and its boxes are shown.
+    sessionEndAllowed = true;
+    return true;
+}
+
+void MainWindow::watchSessionQuit()
+{
+    // The session's end quits the program without closing the window: no one is there to
+    // answer a box, so what cannot be saved is logged.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(new SessionQuitFilter(this, &endingUnasked));
 }
 
 void MainWindow::closeUnasked()
@@ -63,7 +115,7 @@ void MainWindow::on_actionExit_triggered()
     QCoreApplication::exit(0);
 }
 
-bool MainWindow::exitDespiteUnsavedVaults()
+bool MainWindow::exitDespiteUnsavedVaults(const QString &advice)
 {
     QList<QPointer<VYNVault>> vaults;
     try {
@@ -73,6 +125,11 @@ bool MainWindow::exitDespiteUnsavedVaults()
         LOG_ERROR << "the vaults could not be listed before the exit:" << e.what();
         return true;
     }
+    const QString told = !advice.isEmpty() ? advice
+                                           : tr("Changes made in this vault since it was last saved are not on its "
+                                                "drive, and may be lost if you exit now.\n\nTo keep them, choose Go "
+                                                "Back, make room on that drive or check that it is attached and can "
+                                                "be written to, then choose Exit again.");
     for (const QPointer<VYNVault> &vault : qAsConst(vaults)) {
         if (!vault || !vault->isLoaded())
             continue;
@@ -83,15 +140,12 @@ bool MainWindow::exitDespiteUnsavedVaults()
         // A folder another thread holds is saved by the end, once the tasks are over.
         if (saved == VYNException::NoError || saved == VYNException::Locked)
             continue;
-        failuresToldAtExit.append({ vault, vault->failedSavesInARow() });
-        const QString advice
-            = tr("Changes made in this vault since it was last saved are not on its drive, and may be lost if you "
-                 "exit now.\n\nTo keep them, choose Go Back, make room on that drive or check that it is attached "
-                 "and can be written to, then choose Exit again.");
-        const int answer = showMessage(QMessageBox::Warning, windowTitle(), VaultClosing::notSavedText(vault, advice),
+        failuresTold.append({ vault, vault->failedSavesInARow() });
+        const int answer = showMessage(QMessageBox::Warning, windowTitle(), VaultClosing::notSavedText(vault, told),
             { tr("Go Back"), tr("Exit Anyway") });
-        if (answer != 1) {
-            // Closed without an answer (the lock closes it) is no choice to lose anything.
+        // Closed without an answer (the lock closes it) is no choice to lose anything; a signal
+        // that closed it ends the run without more questions.
+        if (answer != 1 || ShutdownSignals::requested()) {
             leftUnsavedAtExit.clear();
             return false;
         }
@@ -166,7 +220,7 @@ bool MainWindow::saveAndUnloadVault(VYNVault *vault, AfterFailedSave after, cons
 
 void MainWindow::warnOrLog(const QString &text)
 {
-    if (!endingUnasked) {
+    if (!endingUnasked && !ShutdownSignals::requested()) {
         warn(text);
         return;
     }

@@ -522,4 +522,6 @@ void MainWindow::on_actionRestoreItem_triggered()
     dialog->fillRevisions(vault, item);
     DialogHostRun::runTiedToAutoLock(*this, dialog);
     delete dialog.data();
+    // A restored version has its own size and time: the list shows them now, not at the next read.
+    VYNFileSystemModel::instance()->refreshRows();
 }

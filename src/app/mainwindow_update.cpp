@@ -12,6 +12,7 @@
 #include "packageinstaller.h"
 #include "requestprogress.h"
 #include "shellvalues.h"
+#include "shutdownsignals.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
 #include "updateconfigdialog.h"
@@ -492,6 +493,8 @@ void MainWindow::installFromFlashDrive()
         return;
     }
     QFile::remove(downloadFilePath);
+    if (!mayCloseForUpdate())
+        return;
     showMessage(QMessageBox::Information, DialogCommon::windowTitle(),
         tr("The application will now apply the update and restart."), { WindowText::tr("OK") });
     const QString program = unpacked + QStringLiteral("/vynkeepwellliteupgrade");
@@ -516,6 +519,8 @@ void MainWindow::installFromFlashDrive()
 
 void MainWindow::installPackage()
 {
+    if (!mayCloseForUpdate())
+        return;
     LOG_INFO << "Launching" << downloadFilePath;
     closeUnasked();
     // The administrator's installer gets the bytes verified or nothing: the file may have been
@@ -534,6 +539,20 @@ void MainWindow::installPackage()
         updaterFailedToStart();
     }
     QCoreApplication::quit();
+}
+
+bool MainWindow::mayCloseForUpdate()
+{
+    // The installation closes the program: asked as Exit is, and Go Back gives the update up.
+    const QString advice
+        = tr("Changes made in this vault since it was last saved are not on its drive, and may be lost if the update "
+             "is installed now.\n\nTo keep them, choose Go Back: the update is not installed. Make room on that "
+             "drive or check that it is attached and can be written to, then install the update again.");
+    if (exitDespiteUnsavedVaults(advice) && !ShutdownSignals::requested())
+        return true;
+    LOG_INFO << "the update is not installed: a vault could not be saved, and the user went back";
+    PackageFolder::remove();
+    return false;
 }
 
 void MainWindow::updaterFailedToStart()

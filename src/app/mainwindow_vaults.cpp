@@ -249,21 +249,32 @@ void MainWindow::vault_saveFailed(VYNVault *vault, int code, int failures)
     }
     // Once for a run of failures: the vault goes on trying, and says nothing new until it has
     // saved again.
-    const int toldAtExit = failuresToldAtExit.indexOf({ vault, failures });
-    if (toldAtExit >= 0) {
-        failuresToldAtExit.removeAt(toldAtExit);
+    // A box told the failures up to a count already: the notices queued behind it stay unshown.
+    for (int i = 0; i < failuresTold.size(); ++i) {
+        if (failuresTold.at(i).first != vault || failures > failuresTold.at(i).second)
+            continue;
+        if (failures == failuresTold.at(i).second)
+            failuresTold.removeAt(i);
         return;
     }
     if (failures != 1 || isLoginPageShown())
         return;
+    tellSaveFailure(vault, code);
+}
+
+void MainWindow::tellSaveFailure(VYNVault *vault, int code)
+{
+    ++saveFailuresTold;
     AutoLockPause pause(*this);
     // Where the save stopped: the file it could not write, else the vault's folder.
     const VYNSaveFailure failure = vault->lastSaveFailure();
     const QString folder = QDir::toNativeSeparators(vault->getVaultDir());
+    // What is deleted in the vault frees its room only with the save that no longer names it.
     const QString text = code == VYNException::DiskFull
         ? tr("The vault \"%1\" cannot be saved because the drive that holds it is full.\n\nMake room on that drive "
-             "(the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as "
-             "there is room; until then your latest changes are kept only while the program runs.")
+             "outside the vault (the vault is in %2), for example by deleting or moving other files you no longer "
+             "need: files deleted in the vault give their room back only once it is saved. The vault is saved as "
+             "soon as there is room; until then your latest changes are kept only while the program runs.")
               .arg(vault->getName(), folder)
         : tr("The vault \"%1\" cannot be saved: %2 cannot be written.\n\nCheck that the drive is attached and can "
              "be written to. The vault is saved as soon as this is possible; until then your latest changes are "
@@ -271,6 +282,31 @@ void MainWindow::vault_saveFailed(VYNVault *vault, int code, int failures)
               .arg(vault->getName(), failure.path.isEmpty() ? folder : QDir::toNativeSeparators(failure.path));
     showMessage(QMessageBox::Warning, windowTitle(), WindowText::withCause(text, failure.reason),
         { QCoreApplication::translate("MainWindowClass", "OK") });
+}
+
+void MainWindow::tellDeletionsWaitingForRoom(VYNItemContainer *parent, int toldBefore)
+{
+    // The save of the delete was told already, while it ran.
+    if (saveFailuresTold != toldBefore)
+        return;
+    VYNVault *vault = nullptr;
+    try {
+        if (!parent || parent->getVault(vault) != VYNItem::VaultFound || !vault || !vault->isLoaded())
+            return;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "no vault for the deleted items:" << e.what();
+        return;
+    }
+    // Deleted, and their data waits for a save the drive has no room for: told now, also when
+    // the full drive was told before the delete, which looked like a way to make room.
+    const qint64 free = vault->room().freeNow();
+    if (vault->pendingDeletionCount() == 0 || vault->failedSavesInARow() == 0 || free < 0
+        || free >= vault->room().reserve())
+        return;
+    LOG_WARNING << "deleted items wait for a save the full drive refuses:" << vault->getName();
+    // The failure's own notice, queued behind this one, is not shown again.
+    failuresTold.append({ vault, vault->failedSavesInARow() });
+    tellSaveFailure(vault, VYNException::DiskFull);
 }
 
 void MainWindow::vault_damaged(VYNVault *vault)

@@ -18,6 +18,7 @@
 #include <QFileSystemWatcher>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include <sys/stat.h>
@@ -35,7 +36,7 @@ const int missingWaitMs = 1000;
 const int settleWaitMs = 2500;
 const int lookMs = 100;
 // Copies up to this size are also told apart by their content.
-const qint64 contentCheckMaxBytes = qint64(256) << 20;
+std::atomic<qint64> g_contentCheckMaxBytes { qint64(256) << 20 };
 
 void logError(const QString &text)
 {
@@ -66,6 +67,16 @@ OpenedCopies::Signature OpenedCopies::storedSignatureOf(VYNItem *item)
     return file ? signatureOf(file->getFullPhysicalFileName()) : Signature();
 }
 
+qint64 OpenedCopies::contentCheckMaxBytes()
+{
+    return g_contentCheckMaxBytes.load();
+}
+
+void OpenedCopies::setContentCheckMaxBytes(qint64 bytes)
+{
+    g_contentCheckMaxBytes.store(bytes);
+}
+
 OpenedCopies::Signature OpenedCopies::signatureOf(const QString &path)
 {
     OpenedCopies::Signature signature;
@@ -77,14 +88,15 @@ OpenedCopies::Signature OpenedCopies::signatureOf(const QString &path)
     signature.inode = quint64(info.st_ino);
     signature.size = qint64(info.st_size);
     signature.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    signature.changedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return signature;
 }
 
 QByteArray OpenedCopies::digestOf(const QString &path)
 {
     QFile file(path);
-    // Read whole on the GUI thread at an open and a way out: a large copy is told by its size and time.
-    if (file.size() > contentCheckMaxBytes)
+    // Read whole on the GUI thread at an open and a way out: a large copy is told by its inode and times.
+    if (file.size() > g_contentCheckMaxBytes.load())
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
@@ -99,7 +111,11 @@ bool OpenedCopies::differsFromStored(const QString &path, const Copy &copy) cons
         return false;
     if (now != copy.stored)
         return true;
-    return !copy.storedDigest.isEmpty() && digestOf(path) != copy.storedDigest;
+    // Too large to be compared: the change time, which no call sets back, tells an edit that
+    // left the size and the time as they were.
+    if (copy.storedDigest.isEmpty())
+        return now.changedNs != copy.stored.changedNs;
+    return digestOf(path) != copy.storedDigest;
 }
 
 OpenedCopies::OpenedCopies(ErrorReporter shown)

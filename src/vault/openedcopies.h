@@ -75,7 +75,11 @@ public:
 
     void setErrorReporter(ErrorReporter reporter);
 
-    // What identifies one state of a copy; a change of any field is a change of the copy.
+    // Copies up to this size are also compared by their content at each look.
+    static qint64 contentCheckMaxBytes();
+    static void setContentCheckMaxBytes(qint64 bytes);
+
+    // What identifies one state of a copy; a change of any compared field is a change of the copy.
     struct Signature
     {
         bool exists = false;
@@ -83,6 +87,9 @@ public:
         quint64 inode = 0;
         qint64 size = -1;
         qint64 modifiedNs = 0;
+        // The inode's change time, which no call sets back. Not a field of the comparison (a
+        // change of mode alone is none of the content's), nor of the list of copies on disk.
+        qint64 changedNs = 0;
         bool operator==(const Signature &other) const;
         bool operator!=(const Signature &other) const { return !(*this == other); }
     };
@@ -178,7 +185,8 @@ private:
     bool keepBeside(const QString &path, Copy &copy, VYNFile *file);
     // Of the copy's content; empty when it cannot be read or is too large to be read at once.
     static QByteArray digestOf(const QString &path);
-    // The copy is there and not as it was last written back: its size or time, or else its content.
+    // The copy is there and not as it was last written back: its inode, size or time, or else its
+    // content, or its change time where the content is not compared.
     bool differsFromStored(const QString &path, const Copy &copy) const;
     void wipeCopy(const QString &path);
     // A copy's folder, wiped whole once no copy of it is listed or kept there.

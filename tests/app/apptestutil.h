@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // HOME and TMPDIR in a temporary folder; the data location follows HOME in Qt's test mode.
@@ -82,6 +83,18 @@ private:
     QByteArray savedTemp;
     QTemporaryDir dir;
 };
+
+// Runs the call inside the application's own loop, as the program's installation quits it; the
+// loop's result: 0 when the program quit, 99 when it did not within the limit.
+inline int runUntilQuit(const std::function<void()> &call)
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    limit.start(20000);
+    QTimer::singleShot(0, call);
+    return QCoreApplication::exec();
+}
 
 // Runs the Exit command inside the application's event loop, as a user's choice runs it: true
 // when it ended that loop (as it ends the program), false when the loop still ran a moment later.

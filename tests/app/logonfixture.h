@@ -65,6 +65,18 @@ inline VYNVault *rootVault(const QString &name)
     return VYNFileSystem::instance()->findVaultByName(name);
 }
 
+// Autosaves a tenth of a second after a change, tried again at once after a failure; the test's
+// cleanup sets the timing back.
+inline void useFastSaves()
+{
+    VaultTiming fast;
+    fast.heartbeat = 50;
+    fast.autosave = 100;
+    fast.saveRestart = 0;
+    fast.saveWaitStep = 10;
+    VYNVault::setTiming(fast);
+}
+
 } // namespace LogonTest
 
 class LogonHome

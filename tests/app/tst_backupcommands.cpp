@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -28,6 +29,45 @@ namespace {
 void trigger(MainWindow &window, const char *action)
 {
     window.findChild<QAction *>(QString::fromLatin1(action))->trigger();
+}
+
+QAbstractItemView *detailsView(MainWindow &window)
+{
+    window.findChild<QStackedWidget *>(QStringLiteral("vynViewStackedWidget"))->setCurrentIndex(0);
+    return window.findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+}
+
+// The item's row in the details list; -1 when it shows none.
+int rowOf(QAbstractItemView *view, VYNItem *item)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        if (VYNFileSystemModel::itemFromIndex(view->model()->index(row, 0)) == item)
+            return row;
+    }
+    return -1;
+}
+
+// The item chosen in the details list, as a click chooses it.
+void selectInDetails(MainWindow &window, VYNItem *item)
+{
+    QAbstractItemView *view = detailsView(window);
+    const int row = rowOf(view, item);
+    if (row >= 0)
+        view->selectionModel()->select(
+            view->model()->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// An earlier version of the file as it is stored now, in the older archive layout:
+// <backups>/<vault id>/archive/<storage folder>/<uuid>.1
+QString archiveAsItIs(VaultListHome &home, VYNVault *vault, VYNFile *file)
+{
+    const QString storage = file->getFullPhysicalFileName();
+    const QString archived = home.path("Backup") + QLatin1Char('/') + vault->getUuid().toString()
+        + QStringLiteral("/archive/") + QFileInfo(storage).absolutePath().right(2) + QLatin1Char('/')
+        + FileUtils::uuidHex(file->getUuid()) + QStringLiteral(".1");
+    if (!QDir().mkpath(QFileInfo(archived).path()) || !QFile::copy(storage, archived))
+        return QString();
+    return archived;
 }
 
 }
@@ -47,6 +87,7 @@ private slots:
     void backupAllListsTheVaults();
     void previousVersionsOfAFolderShowNothing();
     void previousVersionsAreOfTheFilesOwnVault();
+    void restoredVersionShowsInTheListAtOnce();
     void restoreWithoutBackupsShowsItsMessage_data();
     void restoreWithoutBackupsShowsItsMessage();
     void restoreOpensTheWizard();
@@ -203,20 +244,9 @@ void TestBackupCommands::previousVersionsAreOfTheFilesOwnVault()
     home.window->selectedVault = VaultListTest::rootVault("W");
     auto *file = qobject_cast<VYNFile *>(vault->findChild(QStringLiteral("a.txt")));
     QVERIFY(file);
-    // A copy of the older archive layout: <backups>/<vault id>/archive/<storage folder>/<uuid>.1
-    const QString storage = file->getFullPhysicalFileName();
-    const QString archived = home.path("Backup") + QLatin1Char('/') + vault->getUuid().toString()
-        + QStringLiteral("/archive/") + QFileInfo(storage).absolutePath().right(2) + QLatin1Char('/')
-        + FileUtils::uuidHex(file->getUuid()) + QStringLiteral(".1");
-    QVERIFY(QDir().mkpath(QFileInfo(archived).path()));
-    QVERIFY(QFile::copy(storage, archived));
-    home.window->findChild<QStackedWidget *>(QStringLiteral("vynViewStackedWidget"))->setCurrentIndex(0);
-    QAbstractItemView *view = home.window->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (VYNFileSystemModel::itemFromIndex(index) == file)
-            view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    const QString archived = archiveAsItIs(home, vault, file);
+    QVERIFY(QFileInfo::exists(archived));
+    selectInDetails(*home.window, file);
     QCOMPARE(home.window->selectedContainer(), static_cast<VYNItem *>(file));
 
     QStringList rows;
@@ -230,6 +260,51 @@ void TestBackupCommands::previousVersionsAreOfTheFilesOwnVault()
     trigger(*home.window, "actionRestoreItem");
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(rows, QStringList { archived });
+}
+
+// The earlier version restored: the list's row shows its size and time at once, as the folder
+// read again would.
+void TestBackupCommands::restoredVersionShowsInTheListAtOnce()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *vault = vaultWithFile(home);
+    auto *file = qobject_cast<VYNFile *>(vault->findChild(QStringLiteral("a.txt")));
+    QVERIFY(file);
+    const qint64 earlierSize = file->getSize();
+    QVERIFY(!archiveAsItIs(home, vault, file).isEmpty());
+    QVERIFY(writeTestFile(home.path("plain/a.txt"), randomBytes(250000, 5)));
+    file->encrypt(home.path("plain/a.txt"));
+    file->setModified(QDateTime::currentDateTime().addDays(-3));
+    home.window->showContainer(vault);
+    selectInDetails(*home.window, file);
+    QAbstractItemView *view = detailsView(*home.window);
+    const int row = rowOf(view, file);
+    QVERIFY(row >= 0);
+    const QString sizeBefore = view->model()->index(row, 4).data().toString();
+    QSignalSpy told(view->model(), &QAbstractItemModel::dataChanged);
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::act([](QDialog *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("treeItemList"));
+        list->setCurrentItem(list->topLevelItem(0));
+        dialog->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    });
+    trigger(*home.window, "actionRestoreItem");
+    QCOMPARE(dialogs.records.size(), 1);
+    QCOMPARE(file->getSize(), earlierSize);
+    QCOMPARE(rowOf(view, file), row);
+    // The views were told that the row's size and date are not what they drew.
+    bool rowTold = false;
+    for (const QList<QVariant> &change : qAsConst(told)) {
+        const QModelIndex first = change.at(0).toModelIndex();
+        const QModelIndex last = change.at(1).toModelIndex();
+        rowTold = rowTold || (first.row() <= row && row <= last.row() && first.column() <= 2 && last.column() >= 4);
+    }
+    QVERIFY(rowTold);
+    QVERIFY(view->model()->index(row, 4).data().toString() != sizeBefore);
+    QCOMPARE(view->model()->index(row, 2).data().toDateTime(), file->getModified());
+    QVERIFY(file->getModified() > QDateTime::currentDateTime().addSecs(-60));
 }
 
 void TestBackupCommands::restoreWithoutBackupsShowsItsMessage_data()

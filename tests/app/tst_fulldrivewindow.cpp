@@ -10,18 +10,27 @@
 #include "failingfoldersync.h"
 #include "filecipher.h"
 #include "logonfixture.h"
+#include "packagecheck.h"
+#include "packageinstaller.h"
 #include "scripteddialogs.h"
+#include "shellvalues.h"
+#include "testhttpsserver.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "tmpfs.h"
+#include "updateservers.h"
 #include "vynvault.h"
 #include "windowshots.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStackedWidget>
 
 using namespace LogonTest;
 
@@ -35,6 +44,14 @@ int temporaryFiles(const QString &dir)
         ++found;
     return found;
 }
+
+// Starts nothing, and counts what it was asked to start.
+struct NoInstaller : PackageInstaller
+{
+    bool installPackage(const QString &, const QByteArray &) override { return ++asked < 0; }
+    bool startProgram(const QString &, const QStringList &) override { return ++asked < 0; }
+    int asked = 0;
+};
 
 // A vault with the folder "Docs" on a tmpfs of its own, listed for the logon.
 struct DriveVault
@@ -80,6 +97,8 @@ private slots:
     void failingDriveIsToldWithTheFileAndTheReason();
     void leftStoredDataIsToldWithTheChoice_data();
     void leftStoredDataIsToldWithTheChoice();
+    void deletionOnAFullDriveSaysWhatGivesRoomBack_data();
+    void deletionOnAFullDriveSaysWhatGivesRoomBack();
 };
 
 void TestFullDriveWindow::initTestCase()
@@ -101,12 +120,7 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
     DriveVault on(QStringLiteral("Full"), QStringLiteral("1m"));
     KW_NEED_TMPFS(on.disk);
     const QString &drive = on.drive;
-    VaultTiming fast;
-    fast.heartbeat = 50;
-    fast.autosave = 100;
-    fast.saveRestart = 0;
-    fast.saveWaitStep = 10;
-    VYNVault::setTiming(fast);
+    useFastSaves();
 
     auto window = DriveVault::shownWindow();
     QImage notice;
@@ -132,9 +146,10 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
     QCOMPARE(dialogs.records.size(), 1);
     QCOMPARE(dialogs.records.first().text,
         QStringLiteral("The vault \"Full\" cannot be saved because the drive that holds it is full.\n\nMake room on "
-                       "that drive (the vault is in %1), for example by deleting files you no longer need. The vault "
-                       "is saved as soon as there is room; until then your latest changes are kept only while the "
-                       "program runs.\n\nThe system gave this reason: No space left on device.")
+                       "that drive outside the vault (the vault is in %1), for example by deleting or moving other "
+                       "files you no longer need: files deleted in the vault give their room back only once it is "
+                       "saved. The vault is saved as soon as there is room; until then your latest changes are kept "
+                       "only while the program runs.\n\nThe system gave this reason: No space left on device.")
             .arg(drive + "/Full"));
     QVERIFY(markedPixels(notice, notice.rect()) > 300);
     QVERIFY(temporaryFiles(drive) <= 1);
@@ -153,17 +168,21 @@ void TestFullDriveWindow::fullDriveIsToldOnceAndTheVaultSavedOnceThereIsRoom()
 
 void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack_data()
 {
-    QTest::addColumn<bool>("byClose"); // the window's close (its button, Alt+F4) rather than Exit
-    QTest::newRow("Exit") << false;
-    QTest::newRow("the window's close") << true;
+    // "exit", "close" (the window's close: its button, Alt+F4) or "update" (the update's
+    // installation, which closes the program)
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Exit") << "exit";
+    QTest::newRow("the window's close") << "close";
+    QTest::newRow("the update's installation") << "update";
 }
 
-// Exit (or the window's close) while the vault's drive is full: one box names the vault, the file
-// not written, what is not saved, what to do and the system's reason, and its buttons show their
-// whole text; Go Back leaves the window running, and once there is room Exit saves and ends.
+// Exit (or the window's close, or the update's installation) while the vault's drive is full:
+// one box names the vault, the file not written, what is not saved, what to do and the system's
+// reason, and its buttons show their whole text; Go Back leaves the window running (and installs
+// nothing), and once there is room Exit saves and ends.
 void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
 {
-    QFETCH(bool, byClose);
+    QFETCH(QString, way);
     DriveVault on(QStringLiteral("Full"), QStringLiteral("1m"));
     KW_NEED_TMPFS(on.disk);
     const QString &drive = on.drive;
@@ -180,7 +199,7 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
         question = shootWindow(box);
-        saveShot(question, byClose ? QStringLiteral("fulldrive_close.png") : QStringLiteral("fulldrive_exit.png"));
+        saveShot(question, QStringLiteral("fulldrive_%1.png").arg(way));
         buttonsWhole = true;
         QAbstractButton *back = nullptr;
         for (QAbstractButton *button : box->buttons()) {
@@ -192,10 +211,26 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         QVERIFY(back);
         back->click();
     });
-    if (byClose)
+    PackageServer packages;
+    if (way == QLatin1String("update")) {
+        QVERIFY(packages.start());
+        QVERIFY(UpdateServers::setServersForTests(packages.server->baseUrl(), packages.server->baseUrl()));
+        VYNSettings::instance()->setValue(
+            QStringLiteral("UpdatePublicKey"), QString::fromLatin1(packages.key->publicKeyPem()));
+        packages.server->answer("/keepwell/p.deb", TestHttpsServer::ok("a package"));
+        packages.server->answer("/keepwell/p.deb.sig", TestHttpsServer::ok(packages.key->sign("a package")));
+        ShellValues::updateUrl = packages.server->baseUrl() + QStringLiteral("/keepwell/p.deb");
+        NoInstaller installer;
+        PackageInstaller::setCurrent(&installer);
+        window->downloadAndInstallUpdate();
+        PackageInstaller::setCurrent(nullptr);
+        QCOMPARE(installer.asked, 0);
+        QVERIFY(PackageFolder::path().isEmpty());
+    } else if (way == QLatin1String("close")) {
         QVERIFY(!window->close());
-    else
+    } else {
         QVERIFY(!exitEndsTheProgram(*window));
+    }
     QTest::qWait(200);
     QCOMPARE(dialogs.records.size(), 1);
     const QString said = dialogs.records.first().text;
@@ -204,6 +239,8 @@ void TestFullDriveWindow::exitOnAFullDriveLetsTheUserGoBack()
         qPrintable(said));
     QVERIFY2(
         said.endsWith(QStringLiteral("\n\nThe system gave this reason: No space left on device.")), qPrintable(said));
+    if (way == QLatin1String("update"))
+        QVERIFY2(said.contains(QStringLiteral("choose Go Back: the update is not installed.")), qPrintable(said));
     QVERIFY(buttonsWhole);
     QVERIFY(markedPixels(question, question.rect()) > 300);
     QVERIFY(window->isVisible());
@@ -247,6 +284,84 @@ void TestFullDriveWindow::failingDriveIsToldWithTheFileAndTheReason()
     QVERIFY2(said.endsWith(QStringLiteral("\n\nThe system gave this reason: Input/output error.")), qPrintable(said));
     QVERIFY(markedPixels(notice, notice.rect()) > 300);
     QCOMPARE(vault->save(), int(VYNException::NoError));
+}
+
+void TestFullDriveWindow::deletionOnAFullDriveSaysWhatGivesRoomBack_data()
+{
+    QTest::addColumn<bool>("toldBefore"); // the full drive was told already by an earlier save
+    QTest::newRow("the delete's save is the first to fail") << false;
+    QTest::newRow("the full drive told before") << true;
+}
+
+// A file deleted in a vault on a drive filled from outside: its room comes back with the save
+// that no longer names it, which the full drive refuses. A box says so and what makes room
+// instead; once there is room, that save frees the deleted file's room too.
+void TestFullDriveWindow::deletionOnAFullDriveSaysWhatGivesRoomBack()
+{
+    QFETCH(bool, toldBefore);
+    DriveVault on(QStringLiteral("Full"), QStringLiteral("2m"));
+    KW_NEED_TMPFS(on.disk);
+    const QString &drive = on.drive;
+    useFastSaves();
+    auto window = DriveVault::shownWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    VYNVault *vault = rootVault(QStringLiteral("Full"));
+    VYNItemContainer *docs = containerAt(QStringLiteral("Full/Docs"));
+    const QString source = on.setup.home.path() + "/big.bin";
+    QVERIFY(writeTestFile(source, randomBytes(300 * 1024, 3)));
+    VYNFile *file = docs->addFile(source);
+    file->encrypt(source);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    const QString stored = file->getFullPhysicalFileName();
+    // Room again before the window ends, also after a failed check.
+    const auto roomBack = qScopeGuard([&drive] { QFile::remove(drive + "/filler"); });
+    QVERIFY(fillDrive(drive + "/filler"));
+
+    ScriptedDialogs dialogs;
+    if (toldBefore) {
+        dialogs << ScriptedDialogs::buttonText(QStringLiteral("OK"));
+        docs->addFolder(QStringLiteral("New"));
+        QVERIFY(vault->save() != VYNException::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.records.size() == 1, 15000);
+    }
+    const int before = dialogs.records.size();
+    window->showContainer(docs);
+    window->findChild<QStackedWidget *>(QStringLiteral("vynViewStackedWidget"))->setCurrentIndex(0);
+    auto *view = window->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.internalPointer() == file)
+            view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QImage notice;
+    dialogs << ScriptedDialogs::buttonText(QStringLiteral("Yes"));
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        notice = shootWindow(box);
+        saveShot(
+            notice, toldBefore ? QStringLiteral("fulldrive_delete_again.png") : QStringLiteral("fulldrive_delete.png"));
+        box->accept();
+    });
+    window->findChild<QAction *>(QStringLiteral("actionDeleteItem"))->trigger();
+    QVERIFY(!docs->findChild(QStringLiteral("big.bin")));
+    QTRY_VERIFY2_WITH_TIMEOUT(dialogs.records.size() == before + 2, qPrintable(dialogs.texts().join("||")), 15000);
+    QTest::qWait(300);
+    QCOMPARE(dialogs.records.size(), before + 2);
+    const QString said = dialogs.records.last().text;
+    QVERIFY2(said.contains(
+                 QStringLiteral("Make room on that drive outside the vault (the vault is in %1)").arg(drive + "/Full")),
+        qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("files deleted in the vault give their room back only once it is saved")),
+        qPrintable(said));
+    QVERIFY(markedPixels(notice, notice.rect()) > 300);
+    // Still named by the index on the drive.
+    QVERIFY(QFileInfo::exists(stored));
+
+    QVERIFY(QFile::remove(drive + "/filler"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(stored), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded(), 30000);
+    QCOMPARE(dialogs.records.size(), before + 2);
+    QVERIFY(!savedChildNames(drive + "/Full", on.entry.key, "/Docs").contains(QStringLiteral("big.bin")));
 }
 
 void TestFullDriveWindow::leftStoredDataIsToldWithTheChoice_data()

@@ -1,6 +1,7 @@
 #include "edittestutil.h"
 #include "filesizelimit.h"
 #include "fileutils.h"
+#include "openedcopies.h"
 #include "shellvalues.h"
 #include "testmain.h"
 #include "vaulttestfixture.h"
@@ -509,9 +510,13 @@ void TestOpen::editJustBeforeAWayOutIsKept_data()
 {
     QTest::addColumn<QString>("way"); // "exit", "close", "lock" or "remove"
     QTest::addColumn<bool>("sameSizeAndTime"); // the edit leaves the copy's size and time as they were
+    // The copy is past the size up to which its content is compared: only what the file system
+    // records of it tells the edit.
+    QTest::addColumn<bool>("pastContentCheck");
     for (const char *way : { "exit", "close", "lock", "remove" }) {
-        QTest::addRow("%s, 1.5 s after the edit", way) << way << false;
-        QTest::addRow("%s, an edit of the same size and time", way) << way << true;
+        QTest::addRow("%s, 1.5 s after the edit", way) << way << false << false;
+        QTest::addRow("%s, an edit of the same size and time", way) << way << true << false;
+        QTest::addRow("%s, same size and time, too large to compare", way) << way << true << true;
     }
 }
 
@@ -522,6 +527,11 @@ void TestOpen::editJustBeforeAWayOutIsKept()
 {
     QFETCH(QString, way);
     QFETCH(bool, sameSizeAndTime);
+    QFETCH(bool, pastContentCheck);
+    const qint64 contentLimit = OpenedCopies::contentCheckMaxBytes();
+    const auto limitBack = qScopeGuard([contentLimit] { OpenedCopies::setContentCheckMaxBytes(contentLimit); });
+    if (pastContentCheck)
+        OpenedCopies::setContentCheckMaxBytes(4);
     EditFixture fixture;
     FakeOpener opener;
     VYNVault *vault = fixture.addVault(QStringLiteral("Private"));

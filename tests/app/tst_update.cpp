@@ -102,18 +102,6 @@ QStringList treeOf(const QString &folder)
     return entries;
 }
 
-// Runs the call inside the application's own loop, as the program's installation quits it; the
-// loop's result: 0 when the program quit, 99 when it did not within the limit.
-int runUntilQuit(const std::function<void()> &call)
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    limit.start(20000);
-    QTimer::singleShot(0, call);
-    return QCoreApplication::exec();
-}
-
 } // namespace
 
 class TestUpdate : public QObject

@@ -126,12 +126,7 @@ void TestWayOutSave::lockOrRemovalDuringAFailingAutosave()
     QFETCH(bool, removal);
     LogonHome setup;
     const VYNFileSystemEntryList entries = setup.setUp();
-    VaultTiming fast;
-    fast.heartbeat = 50;
-    fast.autosave = 100;
-    fast.saveRestart = 0;
-    fast.saveWaitStep = 10;
-    VYNVault::setTiming(fast);
+    useFastSaves();
     auto window = loggedOn();
     QVERIFY(browserShown(*window));
     VYNVault *vault = rootVault(QStringLiteral("W"));
