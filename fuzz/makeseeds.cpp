@@ -234,11 +234,12 @@ void journalSeeds()
     const QByteArray bytes = readAll(vault->getJournalFileName());
     const VYNJournal::ReadResult found = VYNJournal::read(bytes, vault->getUuid(),
         VYNJournal::indexIdentity(vault->getIndexFileName()), vault->getCipherId(), Fuzz::key());
-    if (found.status != VYNJournal::Usable || found.payloads.size() != 2)
+    // Each change is an entry of its own now: the first is the creation, the last the removal.
+    if (found.status != VYNJournal::Usable || found.payloads.size() < 2)
         Fuzz::fail("journal not readable");
     seed("journal", "entries", QByteArray(1, '\0') + found.iv + bytes.mid(VYNJournal::HeaderSize));
     seed("journal", "created", QByteArray(1, '\1') + found.payloads.at(0));
-    seed("journal", "moved-removed", QByteArray(1, '\1') + found.payloads.at(1));
+    seed("journal", "moved-removed", QByteArray(1, '\1') + found.payloads.last());
     vault->unload();
     Fuzz::flushDeletes();
 }
