@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar_AR">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>لا يمكن قراءة المساحة الحرة في %1: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>تحتاج استعادة هذه النسخة الاحتياطية إلى %1، لكن المتاح على محرك الخزنة %2 فقط.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>لا يمكن قراءة فهرس المجلد %1.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>استمر %1 في التغير أثناء نسخه.</translation>
     </message>
@@ -208,10 +209,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>التلميح الجيد يذكّرك بكلمة المرور دون أن يكشفها لغيرك. اكتب شيئًا لا يربطه بكلمة المرور أحد سواك.
 
-مثلًا، لكلمة المرور "Rover#2009" يمكن أن يكون التلميح "كلبي الأول والسنة التي اقتنيناه فيها".</translation>
+مثلًا، لكلمة المرور &quot;Rover#2009&quot; يمكن أن يكون التلميح &quot;كلبي الأول والسنة التي اقتنيناه فيها&quot;.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -347,8 +348,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>لا</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>تعذر حفظ الخزنة "%1".</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>تعذر حفظ الخزنة &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -371,24 +372,24 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>تعذّر نسخ هذه العناصر أو نقلها: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>لا يمكن نسخ %1 أو قصّه: يحتوي مساره على الحرف "|".</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>لا يمكن نسخ %1 أو قصّه: يحتوي مساره على الحرف &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها في كل الأنظمة.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>يحتوي %1 بالفعل على ملف باسم '%2'. هل تريد استبدال الملف الموجود؟</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;%2&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>يتعذّر تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات ذاكرة USB أو إلى امتلاء المحرك.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>يحتوي المجلد بالفعل على الملف '%1'. هل تريد استبدال الملف الموجود؟</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>يحتوي المجلد بالفعل على الملف &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -451,8 +452,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>يوجد مجلد بالاسم المحدد. حدد اسمًا آخر للمجلد ثم أعد المحاولة.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>تعذّر إنشاء المجلد '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>تعذّر إنشاء المجلد &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -519,7 +520,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>تحميل الخزنة</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>يمكن الوصول إلى موقع الخزنة لكن تعذّر تحميلها. هل تريد محاولة إصلاح الخزنة؟</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>تم تغيير كلمة المرور.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
     <message>
@@ -588,15 +589,15 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
-        <translation>يحتوي المجلد المحدد على خزنة بالفعل. استخدم "إضافة خزنة موجودة" لفتحها.</translation>
+        <translation>يحتوي المجلد المحدد على خزنة بالفعل. استخدم &quot;إضافة خزنة موجودة&quot; لفتحها.</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation>توجد خزنة بالاسم المحدد. حدد اسمًا آخر للخزنة ثم أعد المحاولة.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>تعذّرت كتابة بنية الخزنة في "%1". تأكد من أنك تستطيع الكتابة في هذا المجلد ثم أعد المحاولة.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>تعذّرت كتابة بنية الخزنة في &quot;%1&quot;. تأكد من أنك تستطيع الكتابة في هذا المجلد ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -645,10 +646,10 @@ Please enter a new name</source>
         <translation>إضافة خزنة موجودة</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>لا يمكن عرض خزائنك كمجلدات في "خزائني"؛ لكنها تظل تُفتح في هذه النافذة.
+        <translation>لا يمكن عرض خزائنك كمجلدات في &quot;خزائني&quot;؛ لكنها تظل تُفتح في هذه النافذة.
 
 السبب: %1</translation>
     </message>
@@ -674,7 +675,7 @@ The reason: %1</source>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation>لا يمكن لـ %1 المتابعة لأن محرك USB المستخدم أُزيل. انقر "موافق" للخروج من %1</translation>
+        <translation>لا يمكن لـ %1 المتابعة لأن محرك USB المستخدم أُزيل. انقر &quot;موافق&quot; للخروج من %1</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
@@ -781,7 +782,7 @@ The reason: %1</source>
         <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>لا يوجد أي ملف نسخ احتياطي في موقع النسخ الاحتياطية</translation>
     </message>
     <message>
@@ -799,7 +800,7 @@ The reason: %1</source>
         <translation>بُنيت هذه النسخة من VYN Keepwell دون مفتاح تحديث، لذا لا يمكنها التحقق من حزمة منزّلة. التحديثات والنسخ المحمولة غير متاحة فيها.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>فهرس الخزنة %1 تالف ولا يمكن قراءته، لذا لا يمكن فتح الخزنة. هل تريد إصلاحها الآن؟ سيتم الاحتفاظ بالفهرس التالف بجانب ملفات الخزنة.</translation>
     </message>
     <message>
@@ -819,27 +820,19 @@ The reason: %1</source>
         <translation>لا تُفتح الخزنة بكلمة المرور هذه. إذا كانت كلمة المرور صحيحة، فقد يكون ملف المفاتيح %1 تالفًا: استعد الخزنة من نسخة احتياطية، أو أصلحها حيث لا تزال مدرجة. هل تريد المحاولة مرة أخرى؟</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>لا يمكن حفظ الخزنة "%1" لأن محرك الأقراص الذي يحملها ممتلئ.
-
-أفرغ مساحة على محرك الأقراص هذا (الخزنة موجودة في %2)، مثلاً بحذف ملفات لم تعد تحتاج إليها. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>المجلد %1 في الخزنة %2 تالف: لا يمكن قراءة فهرسه، لذلك لا تُعرض ملفاته. هل تريد محاولة إصلاح الخزنة الآن؟</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>ملف الإصدار للخزنة %1 تالف، لذلك لا يمكن فتح الخزنة. هل تريد إصلاحه الآن؟ يعيد الإصلاح كتابته من فهرس الخزنة؛ ويُحتفظ بالملف التالف بجانب ملفات الخزنة.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>فهرس الخزنة %1 مفقود، لذلك لا يمكن فتح الخزنة. هل تريد إصلاحه الآن؟ يعيد الإصلاح بناءه من الملفات المخزنة في الخزنة.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>تعذرت إعادة قراءة جميع التغييرات التي أُجريت على الخزنة %1 بعد %2: سجلها تالف. احتُفظ بالتغييرات السابقة للجزء التالف؛ أما اللاحقة فقد فُقدت. تحقق من الملفات التي غيرتها منذ ذلك الحين. يُحتفظ بالسجل التالف بجانب ملفات الخزنة.</translation>
     </message>
     <message>
@@ -863,7 +856,7 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
         <translation>لا يمكن استخدام الخزنة في %1: ملفها %2 تالف. تُرك المجلد كما هو. استعد الخزنة من نسخة احتياطية باستخدام استعادة بيانات الخزائن.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>قائمة الخزن %1 تالفة: لا يمكن قراءتها، ولا يمكن التحقق من كلمة المرور بها. يمكنك وضعها جانبًا والبدء بقائمة فارغة. تصبح كلمة المرور التي تكتبها بعد ذلك كلمة مرور تسجيل الدخول، ثم تضيف خزنك مرة أخرى باستخدام إضافة خزنة موجودة، التي تتحقق من كلمة مرور كل خزنة.</translation>
     </message>
     <message>
@@ -905,8 +898,8 @@ Your own settings folder is used instead:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>يحتوي اسمه على حرف غير مسموح به على جميع الأنظمة (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>يحتوي اسمه على حرف غير مسموح به على جميع الأنظمة (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -917,8 +910,8 @@ Your own settings folder is used instead:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
-        <translation>فهرس المجلد تالف ولا يمكن قراءته؛ أصلح الخزنة (خصائص الخزنة، "إصلاح الخزنة")</translation>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>فهرس المجلد تالف ولا يمكن قراءته؛ أصلح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;)</translation>
     </message>
     <message>
         <source>These selected items were not saved to %1:</source>
@@ -937,36 +930,36 @@ Your own settings folder is used instead:
         <translation>احفظ التغييرات في</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>توقفت استعادة الخزنة "%1" قبل اكتمالها. تُركت الخزنة كما كانت قبل الاستعادة؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; قبل اكتمالها. تُركت الخزنة كما كانت قبل الاستعادة؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>توقفت استعادة الخزنة "%1". الخزنة كما كانت قبل الاستعادة محفوظة في %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot;. الخزنة كما كانت قبل الاستعادة محفوظة في %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>توقفت استعادة الخزنة "%1"، والنسخة المستعادة غير كاملة. أُعيدت الخزنة كما كانت قبل الاستعادة.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot;، والنسخة المستعادة غير كاملة. أُعيدت الخزنة كما كانت قبل الاستعادة.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>توقفت استعادة الخزنة "%1"، والنسخة المستعادة غير كاملة. الخزنة كما كانت قبل الاستعادة محفوظة في %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot;، والنسخة المستعادة غير كاملة. الخزنة كما كانت قبل الاستعادة محفوظة في %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>توقفت استعادة الخزنة "%1" بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة: الخزنة تحتوي على بيانات النسخة الاحتياطية.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة: الخزنة تحتوي على بيانات النسخة الاحتياطية.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>توقفت استعادة الخزنة "%1" بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة، لكن تعذّر حذف المجلد القديم للخزنة %2: احذفه بنفسك بعد أن تتحقق من الخزنة.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; بعد أن حلت النسخة المستعادة محل الخزنة. اكتملت الاستعادة، لكن تعذّر حذف المجلد القديم للخزنة %2: احذفه بنفسك بعد أن تتحقق من الخزنة.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>يحتوي المجلد "%1" على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، ولا يحتوي على أي ملفات. هل تريد إنشاء الخزنة الجديدة فيه مرة أخرى؟</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، ولا يحتوي على أي ملفات. هل تريد إنشاء الخزنة الجديدة فيه مرة أخرى؟</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>يحتوي المجلد "%1" على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>يحتوي المجلد &quot;%1&quot; على خزنة جديدة غير مكتملة: توقف إنشاؤها قبل حفظ مفتاحها، لذا لا يمكن فتحها. لا يحتوي على أي ملفات؛ استخدم خزنة جديدة على هذا المجلد لإنشاء الخزنة مرة أخرى.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -999,16 +992,16 @@ Your own settings folder is used instead:
         <translation>فتح النسخة المحفوظة</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>الاستبدال بنسخة الخزنة</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>قام برنامج آخر بحفظ المجلد %1، ولا يمكن قراءة فهرسه هنا: فهو تالف أو كُتب بمفتاح آخر. لم يُكتب شيء فوقه. التغييرات التي أُجريت هنا في هذا المجلد لم تُحفظ بعد؛ وكل التغييرات الأخرى تُحفظ كالمعتاد.
 
-تُعاد محاولة المجلد عند كل حفظ. إذا بقي الأمر كذلك، فاحفظ الملفات المتغيرة في هذا المجلد خارج الخزنة (حفظ الملفات في)، ثم أصلح الخزنة (خصائص الخزنة، "إصلاح الخزنة").</translation>
+تُعاد محاولة المجلد عند كل حفظ. إذا بقي الأمر كذلك، فاحفظ الملفات المتغيرة في هذا المجلد خارج الخزنة (حفظ الملفات في)، ثم أصلح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1019,11 +1012,11 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>لا يمكن مزامنة %1 مع الخزنة: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>اكتملت استعادة الخزنة "%1"، لكن إزالة المجلد القديم للخزنة انقطعت. اكتملت تلك الإزالة الآن؛ تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>اكتملت استعادة الخزنة &quot;%1&quot;، لكن إزالة المجلد القديم للخزنة انقطعت. اكتملت تلك الإزالة الآن؛ تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>قائمة الخزن %1 مفقودة، لذا لا يمكن التحقق من كلمة المرور بها. يمكنك البدء بقائمة فارغة. تصبح كلمة المرور التي تكتبها بعد ذلك كلمة مرور تسجيل الدخول، ثم تضيف خزنك مرة أخرى باستخدام إضافة خزنة موجودة، التي تتحقق من كلمة مرور كل خزنة.</translation>
     </message>
     <message>
@@ -1043,8 +1036,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 تحقق من وجود كل مجلد ومن أنك تستطيع فتحه، ثم اقفل وسجّل الدخول مرة أخرى.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" في %2: %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; في %2: %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1073,8 +1066,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>انقطعت استعادة الخزنة "%1" داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>انقطعت استعادة الخزنة &quot;%1&quot; داخل مجلدها أثناء نقل ملفات الخزنة. ملفات الخزنة من قبل الاستعادة محفوظة في %2: تحقّق من الخزنة وأعد منها ما ينقصها.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1089,16 +1082,16 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>توقفت استعادة خزنة، لكن تعذرت قراءة ملاحظة البرنامج عنها (محفوظة باسم %1). إذا كانت خزنة استعدتها مفقودة، فأعد استعادتها.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>اكتملت استعادة الخزنة "%1" إلى %2، لكن البرنامج توقف قبل أن يتمكن من تدوين ذلك. تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>اكتملت استعادة الخزنة &quot;%1&quot; إلى %2، لكن البرنامج توقف قبل أن يتمكن من تدوين ذلك. تحتوي الخزنة على بيانات النسخة الاحتياطية.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>توقفت استعادة الخزنة "%1" إلى %2 قبل اكتمالها. لم يُحتفظ بشيء منها؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; إلى %2 قبل اكتمالها. لم يُحتفظ بشيء منها؛ أعد الاستعادة إن كنت لا تزال تريدها.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1127,10 +1120,10 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>التغييرات التي أُجريت في هذه الخزنة منذ آخر حفظ لها ليست على محرك الأقراص الخاص بها، وقد تضيع.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>لا يمكن حفظ الخزنة "%1": تتعذر كتابة %2.
+        <translation>لا يمكن حفظ الخزنة &quot;%1&quot;: تتعذر كتابة %2.
 
 تحقق من أن محرك الأقراص موصول وأن الكتابة عليه ممكنة. تُحفظ الخزنة فور أن يصبح ذلك ممكنًا؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
     </message>
@@ -1139,8 +1132,8 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>تعذرت كتابة %1.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>توقفت استعادة الخزنة "%1" قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>توقفت استعادة الخزنة &quot;%1&quot; قبل اكتمالها. لم يُحذف ما تركته في %2، إذ تعذر التأكد من أن المجلد لا يزال مجلدها؛ والخزنة ليست في قائمتك. افحص ذلك المجلد، واحذفه إن لم يكن فيه شيء يخصك، وأعد استعادة الخزنة إن كنت لا تزال تريدها.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1155,19 +1148,19 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>بجانب الخزنة "%1" يوجد مجلد بالاسم الذي تعطيه الاستعادة للمجلد الذي تنحيه جانبًا، لكن لم تسجله أي استعادة لهذا البرنامج:
+        <translation>بجانب الخزنة &quot;%1&quot; يوجد مجلد بالاسم الذي تعطيه الاستعادة للمجلد الذي تنحيه جانبًا، لكن لم تسجله أي استعادة لهذا البرنامج:
 
 %2
 
 تُرك كما هو، ولم يؤخذ شيء منه إلى الخزنة. تحقق منه بنفسك، واحذفه عندما تتأكد أنه لا يحتوي على شيء تحتاجه.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>يحتوي مجلد الإعدادات على ملاحظة استعادة لا تحمل فحص هذا البرنامج، لذا ربما لم يكتبها هذا البرنامج (محفوظة باسم %1). لم يُنقل أو يُحذف شيء مما تذكره. إذا كانت خزنة استعدتها مفقودة، فاستعدها مرة أخرى.</translation>
     </message>
     <message>
@@ -1195,8 +1188,8 @@ Do you want to synchronize the vault with %2?</source>
         <translation>الحزمة أكبر من %1 ميبيبايت المسموح بها للتحديث، لذلك لم تُنزَّل.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>يقع المجلد "%1" داخل مجلد الخزنة %2، لذلك لا يمكن إنشاء خزنة فيه. اختر مجلدًا خارجه.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>يقع المجلد &quot;%1&quot; داخل مجلد الخزنة %2، لذلك لا يمكن إنشاء خزنة فيه. اختر مجلدًا خارجه.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1255,18 +1248,18 @@ Take it back into the vault under the names it was stored under, or remove it to
         <translation>نسخة أخرى من البرنامج (على %1، منذ %2) تغيّر الخزنة %3. إنها مفتوحة هنا للقراءة فقط حتى تغلقها تلك النسخة.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>الخزنة "%1" مفتوحة مع التغييرات التي تعذر حفظها، لكن لا يمكن قراءة مجلدها %2: %3
+        <translation>الخزنة &quot;%1&quot; مفتوحة مع التغييرات التي تعذر حفظها، لكن لا يمكن قراءة مجلدها %2: %3
 
 تحقق من وجود المجلد ومن أنه يُسمح لك بفتحه: تُحفظ التغييرات بمجرد إمكان الكتابة فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>لا يمكن فتح الخزنة "%1": أحد ملفات القفل الخاصة بها ليس لهذا البرنامج. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>لا يمكن فتح الخزنة &quot;%1&quot;: أحد ملفات القفل الخاصة بها ليس لهذا البرنامج. %2
 
 أزله من مجلد الخزنة %3، ثم اقفل وسجّل الدخول مرة أخرى.</translation>
     </message>
@@ -1306,27 +1299,27 @@ Remove it, then start %1 again.</source>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>تُستخدم الخزنة %1 من مكانين لا تصل أقفالهما إلى بعضها: نسخة أخرى من البرنامج (على %2، منذ %3) تحوزها أيضًا. وهي مفتوحة هنا للقراءة فقط، وهناك كذلك. أغلقها في أحد المكانين (سجّل الخروج هناك)، ثم سجّل الدخول هنا مرة أخرى.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>يحتوي مجلد الإعدادات على ملاحظة عن استعادة سبق أن سوّاها هذا البرنامج، لذا أعادها أحدهم (محفوظة باسم %1). لم يُنقل أو يُحذف شيء مما تذكره.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>بجانب الخزنة "%1" أو داخلها مجلد مسمّى كالمجلدات التي تنسخ الاستعادة إليها، لكن لم تسجله أي استعادة لهذا البرنامج:
+        <translation>بجانب الخزنة &quot;%1&quot; أو داخلها مجلد مسمّى كالمجلدات التي تنسخ الاستعادة إليها، لكن لم تسجله أي استعادة لهذا البرنامج:
 
 %2
 
 تُرك كما هو. تحقق منه بنفسك، واحذفه متى تأكدت أنه لا يحتوي على شيء تحتاجه.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>لا يمكن حفظ الخزنة "%1" لأن محرك الأقراص الذي يحملها ممتلئ.
+        <translation>لا يمكن حفظ الخزنة &quot;%1&quot; لأن محرك الأقراص الذي يحملها ممتلئ.
 
 أفرغ مساحة على محرك الأقراص هذا خارج الخزنة (الخزنة موجودة في %2)، مثلاً بحذف ملفات أخرى لم تعد تحتاج إليها أو نقلها: الملفات المحذوفة داخل الخزنة لا تُعيد مساحتها إلا بعد حفظ الخزنة. تُحفظ الخزنة فور توفر المساحة؛ وحتى ذلك الحين لا تُحفظ آخر تغييراتك إلا ما دام البرنامج قيد التشغيل.</translation>
     </message>
@@ -1338,7 +1331,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 للاحتفاظ بها، اختر رجوع: لن يُثبَّت التحديث. وفّر مساحة على محرك الأقراص ذلك أو تحقق من أنه موصول وأن الكتابة عليه ممكنة، ثم ثبّت التحديث مرة أخرى.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1610,8 +1603,8 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>لا يمكن نقل '%1' إلى '%2'!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>لا يمكن نقل &apos;%1&apos; إلى &apos;%2&apos;!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1706,12 +1699,12 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>يوجد في هذا الموقع عنصر بالاسم نفسه. هل تريد استبداله؟</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>تعذّر نقل '%1' إلى '%2'!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>تعذّر نقل &apos;%1&apos; إلى &apos;%2&apos;!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>تعذّر نسخ '%1' إلى '%2'!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>تعذّر نسخ &apos;%1&apos; إلى &apos;%2&apos;!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1734,8 +1727,8 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>تعذّرت كتابة بنية الخزنة. لا يمكن للبرنامج المتابعة.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
-        <translation>المجلد %1 تالف: لا يمكن قراءة فهرسه. لا يمكن وضع أي شيء فيه حتى يتم إصلاح الخزنة (خصائص الخزنة، "إصلاح الخزنة").</translation>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>المجلد %1 تالف: لا يمكن قراءة فهرسه. لا يمكن وضع أي شيء فيه حتى يتم إصلاح الخزنة (خصائص الخزنة، &quot;إصلاح الخزنة&quot;).</translation>
     </message>
     <message>
         <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
@@ -1746,27 +1739,27 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>هذا المجلد تالف: لا يمكن قراءة فهرسه. أصلح الخزنة لاستعادة ملفاته.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>تم تغيير "%1" في %2 بواسطة برنامج آخر وهنا أيضًا: نسخة البرنامج الآخر محفوظة باسم "%1"، والنسخة التي أُجريت هنا باسم "%3".</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>تم تغيير &quot;%1&quot; في %2 بواسطة برنامج آخر وهنا أيضًا: نسخة البرنامج الآخر محفوظة باسم &quot;%1&quot;، والنسخة التي أُجريت هنا باسم &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>تم تغيير "%1" في %2، الذي حُذف هنا، بواسطة برنامج آخر: نسخته محفوظة.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>تم تغيير &quot;%1&quot; في %2، الذي حُذف هنا، بواسطة برنامج آخر: نسخته محفوظة.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>أعاد برنامج آخر تسمية المجلد "%1" في %2 إلى "%3": يُحتفظ بهذا الاسم، أما الاسم المعطى هنا، "%1"، فلا. لم يُفقد شيء مما بداخله.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>أعاد برنامج آخر تسمية المجلد &quot;%1&quot; في %2 إلى &quot;%3&quot;: يُحتفظ بهذا الاسم، أما الاسم المعطى هنا، &quot;%1&quot;، فلا. لم يُفقد شيء مما بداخله.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>حفظ برنامج آخر أيضًا عنصرًا باسم "%1" في %2: يحتفظ ذلك العنصر بالاسم، ويُحتفظ بالعنصر الذي أُنشئ هنا باسم "%3".</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>حفظ برنامج آخر أيضًا عنصرًا باسم &quot;%1&quot; في %2: يحتفظ ذلك العنصر بالاسم، ويُحتفظ بالعنصر الذي أُنشئ هنا باسم &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>ذكر النظام هذا السبب: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 ليس ملف القفل الخاص بالبرنامج (%2)، لذلك لا يُكتب هنا أي شيء من هذه الخزنة.</translation>
     </message>
     <message>
@@ -1786,7 +1779,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>يذكر الملف البرنامج على %1، منذ %2، بوصفه حائزه. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>لا يستطيع مشاركة الخزنة إلا حسابات مجموعة مجلد الخزنة: متى لم تعد أي نسخة من البرنامج تفتح الخزنة، يمكن للحساب الذي يملك الملف إزالته، وينشئه التحميل التالي من جديد للمجموعة.</translation>
     </message>
     <message>
@@ -2063,8 +2056,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال استعادة البيانات من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>اختر الموقع المراد استعادته من ملف النسخ الاحتياطي ثم انقر "التالي" للمتابعة.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>اختر الموقع المراد استعادته من ملف النسخ الاحتياطي ثم انقر &quot;التالي&quot; للمتابعة.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2075,8 +2068,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اختر النسخة الاحتياطية المراد استعادتها ثم انقر "التالي" للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اختر النسخة الاحتياطية المراد استعادتها ثم انقر &quot;التالي&quot; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2099,8 +2092,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>رجوع</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مفتاح تشفير النسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p&gt;أدخل كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية ثم انقر "التالي" للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مفتاح تشفير النسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p&gt;أدخل كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية ثم انقر &quot;التالي&quot; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2115,8 +2108,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يرجى الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;بالنقر على "استعادة" ستستبدل كل البيانات في الخزنة المحددة ببيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;انقر "رجوع" إذا كنت تحتاج إلى أي تغيير قبل المتابعة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;بالنقر على &quot;استعادة&quot; ستستبدل كل البيانات في الخزنة المحددة ببيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;انقر &quot;رجوع&quot; إذا كنت تحتاج إلى أي تغيير قبل المتابعة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2155,8 +2148,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>اليوم</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>لا يمكن استخدام اسم الخزنة "%1" المخزّن في هذه النسخة الاحتياطية اسمًا لمجلد.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>لا يمكن استخدام اسم الخزنة &quot;%1&quot; المخزّن في هذه النسخة الاحتياطية اسمًا لمجلد.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2229,7 +2222,7 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>لم تبدأ الاستعادة: تعذر على البرنامج تدوينها في مجلد إعداداته %1 (%2). لم تتم استعادة أي شيء.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>لم تُفتح الخزنة %1 مرة أخرى: لم يعد مجلدها هو المجلد الذي حُمّلت منه.</translation>
     </message>
@@ -2328,10 +2321,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>تحديث</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2813,8 +2806,8 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>لا يمكن استخدام الخزنة في %1: اسمها غير صالح.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>تعذّرت كتابة بنية الخزنة في "%1". تأكد من أنك تستطيع الكتابة في هذا المجلد ثم أعد المحاولة.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>تعذّرت كتابة بنية الخزنة في &quot;%1&quot;. تأكد من أنك تستطيع الكتابة في هذا المجلد ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2932,7 +2925,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>تم تخطي %1: تغيّر أثناء نسخه؛ ستنسخه المزامنة التالية</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>تم تخطي %1: إنه رابط وليس مجلدًا، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر المجلد نفسه.</translation>
     </message>
     <message>
@@ -2940,23 +2933,23 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>المستخدم رقم %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>تم تخطي %1: هذا المجلد يخص %2 وليس أنت، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا خاصًا بك.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>تُرك %1 كما هو: لا تستطيع الخزنة حفظ هذا الاسم (يحتوي على أحد \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>تُرك %1 كما هو: لا تستطيع الخزنة حفظ هذا الاسم (يحتوي على أحد \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>إنه مجلد الخزنة %1 أو يقع داخله أو يحتويه</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>إنه مجلد إعدادات البرنامج</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>تم تخطي %1: %2، لذلك لم يُكتب فيه أي شيء من الخزنة. أزل شريك المزامنة هذا من خصائص الخزنة واختر مجلدًا آخر.</translation>
     </message>
     <message>
@@ -2964,7 +2957,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>تم تخطي %1: لم يُؤكَّد هذا المجلد للمزامنة على هذا الحاسوب، لذلك لم يُكتب فيه أي شيء من الخزنة. أكّده عندما تسأل المزامنة التالية.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>تم تخطي %1: المجلد المختار لشريك المزامنة هذا على هذا الحاسوب هو %2 وليس هذا، لذلك لم يُكتب فيه أي شيء من الخزنة. ربما غيّر شخص يستطيع الكتابة في مجلد الخزنة قائمة الشركاء: أزل شريك المزامنة هذا من خصائص الخزنة وأضف المجلد الذي تريده من جديد.</translation>
     </message>
     <message>
@@ -2992,11 +2985,11 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>تم نسخ %1 مرة أخرى: حُذف مجلده من الخزنة، لكنه أُضيف أو عُدّل على القرص منذ آخر مزامنة</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>عُدّل %1 في الجانبين: يحتوي على نسخة الخزنة، وحُفظت نسخة القرص باسم %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>عُدّل %1 في الجانبين: يحتوي على نسخة القرص، وحُفظت نسخة الخزنة باسم %2</translation>
     </message>
     <message>
@@ -3036,7 +3029,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>إلى جانبك، يستطيع أعضاء المجموعة %1 قراءته: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>تم تخطي %1: يستطيع كل حساب على هذا الحاسوب قراءة هذا المجلد، ولم يُؤكَّد للمزامنة على هذا الحاسوب، لذلك لم يُكتب فيه أي شيء من الخزنة. إذا أردت ملفات الخزنة هناك دون تشفير، فأزل شريك المزامنة هذا من خصائص الخزنة وأضف المجلد مرة أخرى.</translation>
     </message>
     <message>
@@ -3137,11 +3130,11 @@ You will not be able to recover this file if you continue.
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>عدم الحذف</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>تذكّر اختياري ولا تسأل مرة أخرى</translation>
     </message>
     <message>
@@ -3157,7 +3150,7 @@ You will not be able to recover this file if you continue.
         <translation>انتهت المزامنة مع وجود تعارضات.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>تعذّر حفظ الإجابة «عدم الحذف»: ستسأل المزامنة التالية مرة أخرى</translation>
     </message>
     <message>
@@ -3538,7 +3531,7 @@ You will not be able to recover this file if you continue.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>لا يمكن فتح فهرس الخزنة ولا الملفات المخزنة بمفتاح هذه الخزنة: لم يتم إصلاح أي شيء.</translation>
     </message>
     <message>
@@ -3574,7 +3567,7 @@ You will not be able to recover this file if you continue.
         <translation>تعذرت إعادة كتابة ملف المفاتيح التالف</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>لا يمكن قراءة ملف المفاتيح %1: نُقل جانبًا باسم %2 وأعيدت كتابته بمفتاح الخزنة</translation>
     </message>
     <message>
@@ -3612,7 +3605,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;هذه الاتفاقية مبرمة بينك وبين VYN Security BV (الجهة المصنّعة) وتشمل برنامج VYN Keepwell وتحديثاته ووثائقه (البرنامج). بتحديد المربع أدناه والمتابعة فإنك توافق عليها.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. الترخيص.&lt;/b&gt; تمنحك الجهة المصنّعة ترخيصًا شخصيًا غير حصري وغير قابل للنقل لتثبيت البرنامج واستخدامه على الحواسيب وذواكر USB التي تملكها أو تتحكم فيها.&lt;/p&gt;
@@ -3621,7 +3614,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. التحديثات.&lt;/b&gt; قد يبحث البرنامج عن تحديثات كما هو موضح أدناه، ولا يثبّتها إلا بموافقتك.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. إخلاء من الضمان.&lt;/b&gt; يُقدَّم البرنامج كما هو دون أي ضمان، في الحدود التي يسمح بها القانون. ولا تتحمل الجهة المصنّعة مسؤولية فقدان البيانات أو أي ضرر آخر ينشأ عن استخدامه، في الحدود التي يسمح بها القانون.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. الانتهاء.&lt;/b&gt; ينتهي هذا الترخيص إذا لم تلتزم به؛ وعليك حينها إزالة البرنامج.&lt;/p&gt;
-&lt;p&gt;أسئلة: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. الخصوصية: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;أسئلة: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. الخصوصية: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3642,38 +3635,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3681,21 +3674,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3739,7 +3732,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3778,7 +3771,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3814,24 +3807,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3850,38 +3843,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3889,21 +3882,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3947,7 +3940,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3986,7 +3979,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -4022,24 +4015,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4067,8 +4060,8 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;اتفاقية ترخيص المستخدم النهائي لذاكرة USB&lt;/h3&gt;
 &lt;p&gt;هذه الاتفاقية مبرمة بينك وبين الجهة المصنّعة لذاكرة USB (مصنّع المحرك) وتشمل البرنامج والأجهزة التي يوفرها. بتحديد المربع أدناه فإنك توافق عليها.&lt;/p&gt;
@@ -4077,12 +4070,12 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. الخصوصية.&lt;/b&gt; يوضح بيان الخصوصية لمصنّع المحرك كيفية تعامله مع البيانات الشخصية.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>قرأت اتفاقية الترخيص و&lt;a href="https://www.drivemaker.invalid/privacy"&gt;بيان الخصوصية&lt;/a&gt; وأوافق عليهما</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>قرأت اتفاقية الترخيص و&lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;بيان الخصوصية&lt;/a&gt; وأوافق عليهما</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell لذواكر USB&lt;/h3&gt;
 &lt;p&gt;تمنح VYN Security BV مستخدمي ذواكر USB من مصنّع المحرك ترخيصًا لاستخدام VYN Keepwell المرفق بتلك الذواكر، وفقًا لاتفاقية مصنّع المحرك أعلاه. لا تغادر كلمة المرور والمفاتيح حاسوبك أو ذاكرتك أبدًا.&lt;/p&gt;</translation>
     </message>
@@ -4110,8 +4103,8 @@ You will not be able to recover this file if you continue.
         <translation>انسخ الملفات والصقها في الشاشة الرئيسية</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>انقر زر "إضافة ملفات" لتصفح الملفات وإضافتها</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>انقر زر &quot;إضافة ملفات&quot; لتصفح الملفات وإضافتها</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>Der freie Speicherplatz von %1 kann nicht ermittelt werden: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>Die Wiederherstellung dieser Sicherung benötigt %1, auf dem Laufwerk des Tresors sind aber nur %2 frei.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Der Ordnerindex von %1 kann nicht gelesen werden.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 hat sich während des Kopierens ständig geändert.</translation>
     </message>
@@ -204,7 +205,7 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>Ein guter Hinweis erinnert Sie an Ihr Passwort, ohne es anderen zu verraten. Notieren Sie etwas, das nur Sie mit dem Passwort verbinden.
 
 Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „mein erster Hund und das Jahr, in dem er zu uns kam“.</translation>
@@ -343,7 +344,7 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Nein</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
         <translation>Der Tresor „%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
@@ -367,7 +368,7 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Diese Elemente konnten nicht kopiert oder verschoben werden: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>%1 kann nicht kopiert oder ausgeschnitten werden: sein Pfad enthält das Zeichen „|“.</translation>
     </message>
     <message>
@@ -375,16 +376,16 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen erlaubt sind.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 enthält bereits eine Datei namens '%2'. Möchten Sie die vorhandene Datei ersetzen?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 enthält bereits eine Datei namens &apos;%2&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Die ausgewählte Datei kann nicht verschlüsselt werden. Möglicherweise lässt das Dateisystem des USB-Sticks dies nicht zu, oder das Laufwerk ist voll.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>Der Ordner enthält bereits eine Datei '%1'. Möchten Sie die vorhandene Datei ersetzen?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Der Ordner enthält bereits eine Datei &apos;%1&apos;. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Ein Ordner mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Der Ordner '%1' konnte nicht angelegt werden</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Der Ordner &apos;%1&apos; konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -515,7 +516,7 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Tresor laden</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>Der Speicherort des Tresors ist erreichbar, aber der Tresor konnte nicht geladen werden. Möchten Sie versuchen, ihn zu reparieren?</translation>
     </message>
     <message>
@@ -547,7 +548,7 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Ihr Passwort wurde geändert.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Ihr %1-Passwort ist abgelaufen. Für höchste Sicherheit sollten Sie Ihr Passwort regelmäßig ändern. Möchten Sie es jetzt ändern?</translation>
     </message>
     <message>
@@ -591,7 +592,7 @@ Zum Beispiel könnte der Hinweis für das Passwort „Rover#2009“ lauten: „m
         <translation>Ein Tresor mit diesem Namen existiert bereits. Geben Sie einen anderen Namen ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>Die Tresorstruktur kann nicht in „%1“ geschrieben werden. Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen, und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -641,7 +642,7 @@ Bitte geben Sie einen neuen Namen ein</translation>
         <translation>Vorhandenen Tresor hinzufügen</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
         <translation>Ihre Tresore können nicht als Ordner in „Meine Tresore“ angezeigt werden; in diesem Fenster lassen sie sich weiterhin öffnen.
@@ -777,7 +778,7 @@ Der Grund: %1</translation>
         <translation>Die Sicherung wurde erfolgreich abgeschlossen.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Am Sicherungsort gibt es keine Sicherungsdatei</translation>
     </message>
     <message>
@@ -795,7 +796,7 @@ Der Grund: %1</translation>
         <translation>Diese Kopie von VYN Keepwell wurde ohne Update-Schlüssel erstellt und kann daher kein heruntergeladenes Paket prüfen. Updates und portable Kopien sind in ihr nicht verfügbar.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>Der Index des Tresors %1 ist beschädigt und kann nicht gelesen werden, daher kann der Tresor nicht geöffnet werden. Möchten Sie ihn jetzt reparieren? Der beschädigte Index wird neben den Dateien des Tresors aufbewahrt.</translation>
     </message>
     <message>
@@ -815,7 +816,7 @@ Der Grund: %1</translation>
         <translation>Der Tresor lässt sich mit diesem Passwort nicht öffnen. Wenn das Passwort richtig ist, ist seine Schlüsseldatei %1 möglicherweise beschädigt: stellen Sie den Tresor aus einer Sicherung wieder her, oder reparieren Sie ihn dort, wo er noch aufgeführt ist. Möchten Sie es erneut versuchen?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>Der Tresor „%1“ kann nicht gespeichert werden, weil das Laufwerk, auf dem er liegt, voll ist.
@@ -827,15 +828,15 @@ Schaffen Sie auf diesem Laufwerk außerhalb des Tresors Platz (der Tresor liegt 
         <translation>Der Ordner %1 des Tresors %2 ist beschädigt: sein Index kann nicht gelesen werden, daher werden seine Dateien nicht angezeigt. Möchten Sie jetzt versuchen, den Tresor zu reparieren?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>Die Versionsdatei des Tresors %1 ist beschädigt, daher kann der Tresor nicht geöffnet werden. Möchten Sie sie jetzt reparieren? Die Reparatur schreibt sie aus dem Index des Tresors neu; die beschädigte Datei bleibt neben den Dateien des Tresors erhalten.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>Der Index des Tresors %1 fehlt, daher kann der Tresor nicht geöffnet werden. Möchten Sie ihn jetzt reparieren? Die Reparatur baut ihn aus den gespeicherten Dateien des Tresors neu auf.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Die Änderungen am Tresor %1 nach %2 konnten nicht alle zurückgelesen werden: sein Journal ist beschädigt. Die Änderungen vor dem beschädigten Teil wurden behalten; die späteren sind verloren. Prüfen Sie die Dateien, die Sie seitdem geändert haben. Das beschädigte Journal bleibt neben den Dateien des Tresors erhalten.</translation>
     </message>
     <message>
@@ -859,7 +860,7 @@ Schaffen Sie auf diesem Laufwerk außerhalb des Tresors Platz (der Tresor liegt 
         <translation>Der Tresor in %1 kann nicht verwendet werden: seine Datei %2 ist beschädigt. Der Ordner bleibt unverändert. Stellen Sie den Tresor mit „Tresordaten wiederherstellen“ aus einer Sicherung wieder her.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Die Tresorliste %1 ist beschädigt: Sie kann nicht gelesen und Ihr Passwort nicht an ihr geprüft werden. Sie können sie beiseitelegen und mit einer leeren Liste beginnen. Das Passwort, das Sie als Nächstes eingeben, wird dann Ihr Anmeldepasswort, und Sie fügen Ihre Tresore mit „Vorhandenen Tresor hinzufügen“ wieder hinzu, das das eigene Passwort jedes Tresors prüft.</translation>
     </message>
     <message>
@@ -901,8 +902,8 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>sein Name enthält ein Zeichen, das nicht auf allen Plattformen erlaubt ist (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>sein Name enthält ein Zeichen, das nicht auf allen Plattformen erlaubt ist (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,7 +914,7 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>sein Ordnerindex ist beschädigt und kann nicht gelesen werden; reparieren Sie den Tresor (Tresoreigenschaften, „Tresor reparieren“)</translation>
     </message>
     <message>
@@ -933,35 +934,35 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Änderungen aufbewahren in</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, bevor sie vollständig war. Der Tresor blieb, wie er vor der Wiederherstellung war; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war. Der Tresor blieb, wie er vor der Wiederherstellung war; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen. Der Tresor, wie er vor der Wiederherstellung war, ist in %2 aufbewahrt.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen. Der Tresor, wie er vor der Wiederherstellung war, ist in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, und die wiederhergestellte Kopie ist nicht vollständig. Der Tresor wurde so zurückgesetzt, wie er vor der Wiederherstellung war.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, und die wiederhergestellte Kopie ist nicht vollständig. Der Tresor wurde so zurückgesetzt, wie er vor der Wiederherstellung war.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, und die wiederhergestellte Kopie ist nicht vollständig. Der Tresor, wie er vor der Wiederherstellung war, ist in %2 aufbewahrt.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, und die wiederhergestellte Kopie ist nicht vollständig. Der Tresor, wie er vor der Wiederherstellung war, ist in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen: Der Tresor enthält die Daten der Sicherung.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen: Der Tresor enthält die Daten der Sicherung.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen, aber der alte Ordner des Tresors %2 konnte nicht entfernt werden: Entfernen Sie ihn selbst, sobald Sie den Tresor geprüft haben.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, nachdem die wiederhergestellte Kopie den Platz des Tresors eingenommen hatte. Die Wiederherstellung wurde abgeschlossen, aber der alte Ordner des Tresors %2 konnte nicht entfernt werden: Entfernen Sie ihn selbst, sobald Sie den Tresor geprüft haben.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, und er enthält keine Dateien. Den neuen Tresor darin erneut anlegen?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>Der Ordner „%1“ enthält einen unfertigen neuen Tresor: Seine Erstellung wurde abgebrochen, bevor sein Schlüssel gespeichert war, daher kann er nicht geöffnet werden. Er enthält keine Dateien; legen Sie den Tresor mit „Neuer Tresor“ in diesem Ordner erneut an.</translation>
     </message>
     <message>
@@ -995,13 +996,13 @@ Stattdessen wird Ihr eigener Einstellungsordner verwendet:
         <translation>Aufbewahrte Kopie öffnen</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Durch die Fassung im Tresor ersetzen</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Ein anderes Programm hat den Ordner %1 gespeichert, und sein Index kann hier nicht gelesen werden: Er ist beschädigt oder wurde mit einem anderen Schlüssel geschrieben. Nichts wurde darüber geschrieben. Die hier in diesem Ordner gemachten Änderungen sind noch nicht gespeichert; alle anderen Änderungen werden wie gewohnt gespeichert.
 
 Der Ordner wird bei jedem Speichern erneut versucht. Bleibt es so, speichern Sie die geänderten Dateien dieses Ordners aus dem Tresor heraus (Datei(en) speichern unter) und reparieren Sie den Tresor (Tresoreigenschaften, „Tresor reparieren“).</translation>
@@ -1015,11 +1016,11 @@ Der Ordner wird bei jedem Speichern erneut versucht. Bleibt es so, speichern Sie
         <translation>%1 kann nicht mit dem Tresor synchronisiert werden: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>Eine Wiederherstellung des Tresors „%1“ wurde abgeschlossen, aber das Entfernen des alten Tresorordners wurde abgebrochen. Dieses Entfernen ist jetzt abgeschlossen; der Tresor enthält die Daten der Sicherung.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Die Tresorliste %1 fehlt, daher kann Ihr Passwort nicht an ihr geprüft werden. Sie können mit einer leeren Liste beginnen. Das Passwort, das Sie als Nächstes eingeben, wird dann Ihr Anmeldepasswort, und Sie fügen Ihre Tresore mit „Vorhandenen Tresor hinzufügen“ wieder hinzu, das das eigene Passwort jedes Tresors prüft.</translation>
     </message>
     <message>
@@ -1039,7 +1040,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren Sie dann und melden Sie sich erneut an.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
+        <source>&quot;%1&quot; in %2: %3</source>
         <translation>„%1“ in %2: %3</translation>
     </message>
     <message>
@@ -1069,8 +1070,8 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Eine Wiederherstellung des Tresors "%1" in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Eine Wiederherstellung des Tresors &quot;%1&quot; in seinen Ordner wurde abgebrochen, während sie die Dateien des Tresors verschob. Die Dateien des Tresors von vor der Wiederherstellung liegen in %2: Prüfen Sie den Tresor und verschieben Sie von dort zurück, was ihm fehlt.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1085,16 +1086,16 @@ Prüfen Sie, ob jeder Ordner vorhanden ist und Sie ihn öffnen dürfen, sperren 
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>Die Wiederherstellung eines Tresors wurde abgebrochen, aber die Notiz des Programms dazu konnte nicht gelesen werden (aufbewahrt als %1). Wenn ein Tresor fehlt, den Sie wiederhergestellt haben, stellen Sie ihn erneut wieder her.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" nach %2 wurde abgeschlossen, aber das Programm wurde beendet, bevor es das vermerken konnte. Der Tresor enthält die Daten der Sicherung.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; nach %2 wurde abgeschlossen, aber das Programm wurde beendet, bevor es das vermerken konnte. Der Tresor enthält die Daten der Sicherung.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" nach %2 wurde abgebrochen, bevor sie vollständig war. Nichts davon wurde behalten; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; nach %2 wurde abgebrochen, bevor sie vollständig war. Nichts davon wurde behalten; stellen Sie ihn erneut wieder her, wenn Sie das weiterhin möchten.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1131,7 +1132,7 @@ Um sie zu behalten, wählen Sie „Zurück“: Das Update wird dann nicht instal
         <translation>Änderungen, die seit dem letzten Speichern in diesem Tresor vorgenommen wurden, sind nicht auf seinem Laufwerk und können verloren gehen.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>Der Tresor „%1“ kann nicht gespeichert werden: %2 kann nicht geschrieben werden.
@@ -1143,8 +1144,8 @@ Prüfen Sie, ob das Laufwerk angeschlossen ist und beschrieben werden kann. Der 
         <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Die Wiederherstellung des Tresors "%1" wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Die Wiederherstellung des Tresors &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war. Was sie in %2 hinterlassen hat, wurde nicht entfernt, da nicht sicher ist, dass der Ordner noch ihr eigener ist; der Tresor steht nicht in Ihrer Liste. Prüfen Sie diesen Ordner, entfernen Sie ihn, wenn er nichts von Ihnen enthält, und stellen Sie den Tresor erneut wieder her, wenn Sie das weiterhin möchten.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1159,7 +1160,7 @@ Schaffen Sie Platz auf diesem Laufwerk, zum Beispiel indem Sie Dateien löschen,
         <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
@@ -1171,7 +1172,7 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
 Er wurde gelassen, wie er ist, und nichts daraus wurde in den Tresor übernommen. Prüfen Sie ihn selbst und entfernen Sie ihn, sobald Sie wissen, dass er nichts enthält, was Sie brauchen.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Der Einstellungsordner enthält eine Notiz einer Wiederherstellung, die nicht die Prüfsumme dieses Programms trägt; sie wurde also womöglich nicht von diesem Programm geschrieben (aufbewahrt als %1). Nichts, was sie nennt, wurde verschoben oder entfernt. Falls ein wiederhergestellter Tresor fehlt, stellen Sie ihn erneut wieder her.</translation>
     </message>
     <message>
@@ -1199,7 +1200,7 @@ Möchten Sie den Tresor mit %2 synchronisieren?</translation>
         <translation>Das Paket ist größer als die %1 MiB, die ein Update haben darf, daher wurde es nicht heruntergeladen.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
         <translation>Der Ordner „%1“ liegt im Ordner des Tresors %2, daher kann dort kein Tresor angelegt werden. Wählen Sie einen Ordner außerhalb davon.</translation>
     </message>
     <message>
@@ -1259,7 +1260,7 @@ Sollen sie unter den Namen, unter denen sie gespeichert wurden, wieder in den Tr
         <translation>Eine andere Kopie des Programms (auf %1, seit %2) ändert den Tresor %3. Er ist hier schreibgeschützt geöffnet, bis diese Kopie ihn schließt.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
         <translation>Der Tresor „%1“ ist mit den Änderungen geöffnet, die er nicht speichern konnte, aber sein Ordner %2 kann nicht gelesen werden: %3
@@ -1267,9 +1268,9 @@ Check that the folder is there and that you may open it: the changes are saved o
 Prüfen Sie, ob der Ordner vorhanden ist und ob Sie ihn öffnen dürfen: Die Änderungen werden gespeichert, sobald er beschrieben werden kann. Beenden Sie das Programm bis dahin nicht.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
         <translation>Der Tresor „%1“ kann nicht geöffnet werden: Eine seiner Sperrdateien gehört nicht diesem Programm. %2
 
 Entfernen Sie sie aus dem Ordner des Tresors %3, sperren Sie dann und melden Sie sich erneut an.</translation>
@@ -1310,17 +1311,17 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>Der Tresor %1 wird von zwei Orten aus verwendet, deren Sperren einander nicht erreichen: Eine andere Kopie des Programms (auf %2, seit %3) hält ihn ebenfalls. Er ist hier schreibgeschützt geöffnet, und dort ebenso. Schließen Sie ihn an einem der beiden Orte (melden Sie sich dort ab) und melden Sie sich dann hier erneut an.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Der Einstellungsordner enthält eine Notiz zu einer Wiederherstellung, die dieses Programm bereits abgeschlossen hat; jemand hat sie also zurückgelegt (aufbewahrt als %1). Nichts, was sie nennt, wurde verschoben oder entfernt.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Neben oder in dem Tresor "%1" liegt ein Ordner, der wie die Ordner benannt ist, in die eine Wiederherstellung kopiert, aber keine Wiederherstellung dieses Programms hat ihn vermerkt:
+        <translation>Neben oder in dem Tresor &quot;%1&quot; liegt ein Ordner, der wie die Ordner benannt ist, in die eine Wiederherstellung kopiert, aber keine Wiederherstellung dieses Programms hat ihn vermerkt:
 
 %2
 
@@ -1598,8 +1599,8 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
         <translation>Element wird verschoben...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>'%1' kann nicht nach '%2' verschoben werden!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; kann nicht nach &apos;%2&apos; verschoben werden!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1694,12 +1695,12 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
         <translation>An diesem Ort gibt es bereits ein Element mit diesem Namen. Möchten Sie es ersetzen?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>'%1' konnte nicht nach '%2' verschoben werden!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; konnte nicht nach &apos;%2&apos; verschoben werden!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>'%1' konnte nicht nach '%2' kopiert werden!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; konnte nicht nach &apos;%2&apos; kopiert werden!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1722,7 +1723,7 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
         <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Der Ordner %1 ist beschädigt: Sein Index kann nicht gelesen werden. Es kann nichts hineingelegt werden, bis der Tresor repariert ist (Tresoreigenschaften, „Tresor reparieren“).</translation>
     </message>
     <message>
@@ -1734,19 +1735,19 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
         <translation>Dieser Ordner ist beschädigt: sein Index kann nicht gelesen werden. Reparieren Sie den Tresor, um seine Dateien zurückzuholen.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
         <translation>„%1“ in %2 wurde von einem anderen Programm und hier geändert: Die Fassung des anderen Programms bleibt als „%1“, die hier gemachte als „%3“.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
         <translation>„%1“ in %2, hier entfernt, wurde von einem anderen Programm geändert: Seine Fassung bleibt erhalten.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
         <translation>Der Ordner „%1“ in %2 wurde von einem anderen Programm in „%3“ umbenannt: Dieser Name bleibt, der hier gegebene Name „%1“ nicht. Nichts darin geht verloren.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Ein anderes Programm hat in %2 ebenfalls ein Element namens „%1“ gespeichert: Es behält den Namen, das hier gemachte bleibt als „%3“.</translation>
     </message>
     <message>
@@ -1754,7 +1755,7 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
         <translation>Das System nannte diesen Grund: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 ist nicht die Sperrdatei des Programms (%2), daher wird von diesem Tresor hier nichts geschrieben.</translation>
     </message>
     <message>
@@ -1774,7 +1775,7 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
         <translation>Sie nennt das Programm auf %1, seit %2, als ihren Inhaber. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>Nur die Konten der Gruppe des Tresorordners können den Tresor gemeinsam nutzen: Sobald keine Kopie des Programms den Tresor geöffnet hat, kann das Konto, dem die Datei gehört, sie entfernen, und das nächste Laden legt sie für die Gruppe neu an.</translation>
     </message>
     <message>
@@ -2051,7 +2052,7 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Willkommen beim Wiederherstellungsassistenten.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Der Assistent führt Sie durch die Wiederherstellung Ihrer Daten aus einer früheren Sicherung.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>Wählen Sie den Ort, der aus der Sicherungsdatei wiederhergestellt werden soll, und klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
@@ -2063,7 +2064,7 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie die Sicherung, die wiederhergestellt werden soll, und klicken Sie auf „Weiter“.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2087,7 +2088,7 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Schlüssel der ausgewählten Sicherung ist nicht verfügbar. &lt;/p&gt;&lt;p&gt;Die Sicherung enthält eine Kopie des Schlüssels, die durch ein Passwort geschützt ist.&lt;/p&gt;&lt;p&gt;Geben Sie das Passwort ein, das beim Erstellen der Sicherung galt, und klicken Sie auf „Weiter“.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2103,7 +2104,7 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte gehen Sie zurück und versuchen Sie es erneut.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit „Wiederherstellen“ ersetzen Sie alle Daten des ausgewählten Tresors durch die Daten der Sicherung.&lt;/p&gt;&lt;p&gt;Klicken Sie auf „Zurück“, wenn Sie vorher noch etwas ändern möchten.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2143,7 +2144,7 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>Heute</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>Der in dieser Sicherung gespeicherte Tresorname „%1“ kann nicht als Ordnername verwendet werden.</translation>
     </message>
     <message>
@@ -2213,7 +2214,7 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Die Wiederherstellung hat nicht begonnen: Das Programm konnte sie nicht in seinem Einstellungsordner %1 vermerken (%2). Es wurde nichts wiederhergestellt.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>Der Tresor %1 wurde nicht erneut geöffnet: Sein Ordner ist nicht mehr der, aus dem er geladen wurde.</translation>
     </message>
@@ -2312,10 +2313,10 @@ Sie können den Assistenten jetzt schließen und das Gerät entfernen.</translat
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2785,7 +2786,7 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <translation>Der Tresor in %1 kann nicht verwendet werden: sein Name ist ungültig.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>Die Tresorstruktur kann nicht in „%1“ geschrieben werden. Stellen Sie sicher, dass Sie in diesen Ordner schreiben dürfen, und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -2904,7 +2905,7 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <translation>%1 übersprungen: die Datei hat sich während des Kopierens geändert; die nächste Synchronisierung kopiert sie</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 übersprungen: das ist ein Link, kein Ordner, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie den Ordner selbst.</translation>
     </message>
     <message>
@@ -2912,23 +2913,23 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <translation>Benutzer Nummer %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 übersprungen: dieser Ordner gehört %2, nicht Ihnen, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Tresoreigenschaften und wählen Sie einen eigenen Ordner.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 nicht angetastet: der Tresor kann diesen Namen nicht aufnehmen (er enthält eines von \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 nicht angetastet: der Tresor kann diesen Namen nicht aufnehmen (er enthält eines von \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>er ist der Tresorordner %1, liegt darin oder enthält ihn</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>er ist der Einstellungsordner des Programms</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 übersprungen: %2, daher wurde nichts aus dem Tresor dorthin geschrieben. Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
@@ -2936,7 +2937,7 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <translation>%1 übersprungen: Dieser Ordner wurde auf diesem Computer nicht für die Synchronisierung bestätigt, daher wurde nichts aus dem Tresor dorthin geschrieben. Bestätigen Sie ihn, wenn die nächste Synchronisierung danach fragt.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 übersprungen: Der für diesen Sync-Partner auf diesem Computer gewählte Ordner ist %2, nicht dieser, daher wurde nichts aus dem Tresor dorthin geschrieben. Jemand, der in den Tresorordner schreiben kann, hat möglicherweise dessen Liste der Partner geändert: Entfernen Sie diesen Sync-Partner in den Eigenschaften des Tresors und fügen Sie den gewünschten Ordner erneut hinzu.</translation>
     </message>
     <message>
@@ -2964,11 +2965,11 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <translation>%1 zurückkopiert: Sein Ordner wurde im Tresor gelöscht, die Datei aber seit der letzten Synchronisierung auf dem Datenträger hinzugefügt oder geändert</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 wurde auf beiden Seiten geändert: Die Datei enthält jetzt die Fassung des Tresors, die Fassung des Datenträgers bleibt als %2 erhalten</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 wurde auf beiden Seiten geändert: Die Datei enthält jetzt die Fassung des Datenträgers, die Fassung des Tresors bleibt als %2 erhalten</translation>
     </message>
     <message>
@@ -3008,7 +3009,7 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <translation>Außer Ihnen können die Mitglieder der Gruppe %1 ihn lesen: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 übersprungen: Jedes Konto auf diesem Computer kann diesen Ordner lesen, und er wurde auf diesem Computer nicht für die Synchronisierung bestätigt, daher wurde nichts aus dem Tresor dorthin geschrieben. Wenn Sie die Dateien des Tresors unverschlüsselt dort haben möchten, entfernen Sie diesen Synchronisierungspartner in den Eigenschaften des Tresors und fügen Sie den Ordner erneut hinzu.</translation>
     </message>
     <message>
@@ -3109,11 +3110,11 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Nicht löschen</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Meine Wahl merken und nicht mehr fragen</translation>
     </message>
     <message>
@@ -3129,7 +3130,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <translation>Die Synchronisierung wurde mit Konflikten beendet.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>Die Antwort „Nicht löschen“ konnte nicht gespeichert werden: Die nächste Synchronisierung fragt erneut</translation>
     </message>
     <message>
@@ -3506,7 +3507,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>Weder der Tresorindex noch die gespeicherten Dateien lassen sich mit dem Schlüssel dieses Tresors öffnen: Es wurde nichts repariert.</translation>
     </message>
     <message>
@@ -3542,7 +3543,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <translation>die beschädigte Schlüsseldatei konnte nicht neu geschrieben werden</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>Die Schlüsseldatei %1 kann nicht gelesen werden: als %2 beiseitegelegt, mit dem Schlüssel des Tresors neu geschrieben</translation>
     </message>
     <message>
@@ -3576,7 +3577,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell Endbenutzer-Lizenzvereinbarung&lt;/h3&gt;
 &lt;p&gt;Diese Vereinbarung wird zwischen Ihnen und VYN Security BV (dem Hersteller) geschlossen und umfasst die Software VYN Keepwell, ihre Updates und ihre Dokumentation (die Software). Indem Sie unten das Kästchen ankreuzen und fortfahren, stimmen Sie ihr zu.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Lizenz.&lt;/b&gt; Der Hersteller gewährt Ihnen eine persönliche, nicht ausschließliche, nicht übertragbare Lizenz, die Software auf Computern und USB-Sticks zu installieren und zu verwenden, die Sie besitzen oder kontrollieren.&lt;/p&gt;
@@ -3585,7 +3586,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; Die Software kann wie unten beschrieben nach Updates suchen und installiert sie nur mit Ihrer Zustimmung.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. Keine Gewährleistung.&lt;/b&gt; Die Software wird, soweit gesetzlich zulässig, so bereitgestellt, wie sie ist, ohne jede Gewährleistung. Soweit gesetzlich zulässig, haftet der Hersteller nicht für verlorene Daten oder andere Schäden aus ihrer Verwendung.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Ende.&lt;/b&gt; Diese Lizenz endet, wenn Sie sie nicht einhalten; Sie entfernen dann die Software.&lt;/p&gt;
-&lt;p&gt;Fragen: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Datenschutz: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Fragen: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Datenschutz: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3606,38 +3607,38 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3645,21 +3646,21 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3703,7 +3704,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3742,7 +3743,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3778,24 +3779,24 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3814,38 +3815,38 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3853,21 +3854,21 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3911,7 +3912,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3950,7 +3951,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3986,24 +3987,24 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4031,8 +4032,8 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Endbenutzer-Lizenzvereinbarung für USB-Sticks&lt;/h3&gt;
 &lt;p&gt;Diese Vereinbarung wird zwischen Ihnen und dem Hersteller Ihres USB-Sticks (dem Laufwerkshersteller) geschlossen und umfasst die Software und die Geräte, die er liefert. Indem Sie unten das Kästchen ankreuzen, stimmen Sie ihr zu.&lt;/p&gt;
@@ -4041,12 +4042,12 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
 &lt;p&gt;&lt;b&gt;3. Datenschutz.&lt;/b&gt; Wie der Laufwerkshersteller mit personenbezogenen Daten umgeht, steht in seiner Datenschutzerklärung.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>Ich habe die Lizenzvereinbarung und die &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Datenschutzerklärung&lt;/a&gt; gelesen und stimme zu</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>Ich habe die Lizenzvereinbarung und die &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Datenschutzerklärung&lt;/a&gt; gelesen und stimme zu</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell für USB-Sticks&lt;/h3&gt;
 &lt;p&gt;VYN Security BV gewährt den Nutzern der USB-Sticks des Laufwerksherstellers die Lizenz, das darauf gelieferte VYN Keepwell zu verwenden, vorbehaltlich der obigen Vereinbarung des Laufwerksherstellers. Ihr Passwort und Ihre Schlüssel verlassen nie Ihren Computer oder Ihren Stick.&lt;/p&gt;</translation>
     </message>
@@ -4074,7 +4075,7 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <translation>Dateien kopieren und im Hauptfenster einfügen</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>Mit „Datei(en) hinzufügen“ Dateien suchen und hinzufügen</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>No se puede leer el espacio libre de %1: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>Restaurar esta copia de seguridad necesita %1, pero solo hay %2 libres en la unidad de la caja fuerte.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>No se puede leer el índice de carpeta de %1.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 siguió cambiando mientras se copiaba.</translation>
     </message>
@@ -204,7 +205,7 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>Una buena pista le recuerda su contraseña sin revelársela a nadie más. Escriba algo que solo usted pueda relacionar con la contraseña.
 
 Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer perro y el año en que lo tuvimos».</translation>
@@ -343,7 +344,7 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>No</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
         <translation>No se pudo guardar la caja fuerte «%1».</translation>
     </message>
     <message>
@@ -367,7 +368,7 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>No se pudieron copiar ni mover estos elementos: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>No se puede copiar ni cortar %1: su ruta contiene el carácter «|».</translation>
     </message>
     <message>
@@ -375,16 +376,16 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 ya contiene un archivo llamado '%2'. ¿Desea reemplazar el archivo existente?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 ya contiene un archivo llamado &apos;%2&apos;. ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>No es posible cifrar el archivo seleccionado. Puede deberse a una limitación del sistema de archivos de la memoria USB o a que la unidad está llena.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>La carpeta ya contiene un archivo '%1'. ¿Desea reemplazar el archivo existente?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La carpeta ya contiene un archivo &apos;%1&apos;. ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>Ya existe una carpeta con ese nombre. Indique otro nombre e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>No se pudo crear la carpeta '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>No se pudo crear la carpeta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -515,7 +516,7 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>Cargar caja fuerte</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>Se puede acceder a la ubicación de la caja fuerte, pero no se pudo cargar. ¿Desea intentar repararla?</translation>
     </message>
     <message>
@@ -547,7 +548,7 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>Su contraseña se ha cambiado.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña a menudo para garantizar la máxima seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
     <message>
@@ -591,7 +592,7 @@ Por ejemplo, para la contraseña «Rover#2009» la pista podría ser «mi primer
         <translation>Ya existe una caja fuerte con ese nombre. Indique otro nombre e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>No se puede escribir la estructura de la caja fuerte en «%1». Compruebe que puede escribir en esa carpeta e inténtelo de nuevo.</translation>
     </message>
     <message>
@@ -641,7 +642,7 @@ Introduzca un nombre nuevo</translation>
         <translation>Añadir una caja fuerte existente</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
         <translation>Sus cajas fuertes no se pueden mostrar como carpetas en «Mis cajas fuertes»; siguen abriéndose en esta ventana.
@@ -777,7 +778,7 @@ El motivo: %1</translation>
         <translation>La copia de seguridad se completó correctamente.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>No hay ningún archivo de copia de seguridad en la ubicación de copias</translation>
     </message>
     <message>
@@ -795,7 +796,7 @@ El motivo: %1</translation>
         <translation>Esta copia de VYN Keepwell se compiló sin clave de actualización, por lo que no puede comprobar un paquete descargado. Las actualizaciones y las copias portátiles no están disponibles en ella.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>El índice de la caja fuerte %1 está dañado y no se puede leer, por lo que la caja fuerte no se puede abrir. ¿Desea repararla ahora? El índice dañado se conserva junto a los archivos de la caja fuerte.</translation>
     </message>
     <message>
@@ -815,27 +816,19 @@ El motivo: %1</translation>
         <translation>La caja fuerte no se abre con esta contraseña. Si la contraseña es correcta, su archivo de claves %1 puede estar dañado: restaure la caja fuerte desde una copia de seguridad o repárela donde todavía esté en la lista. ¿Desea intentarlo de nuevo?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>La bóveda "%1" no se puede guardar porque la unidad que la contiene está llena.
-
-Libere espacio en esa unidad (la bóveda está en %2), por ejemplo eliminando archivos que ya no necesite. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>La carpeta %1 de la caja fuerte %2 está dañada: su índice no se puede leer, por lo que sus archivos no se muestran. ¿Desea intentar reparar la caja fuerte ahora?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>El archivo de versión de la caja fuerte %1 está dañado, por lo que la caja fuerte no se puede abrir. ¿Desea repararlo ahora? La reparación lo vuelve a escribir a partir del índice de la caja fuerte; el archivo dañado se conserva junto a los archivos de la caja fuerte.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>Falta el índice de la caja fuerte %1, por lo que la caja fuerte no se puede abrir. ¿Desea repararlo ahora? La reparación lo reconstruye a partir de los archivos almacenados de la caja fuerte.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>No se pudieron volver a leer todos los cambios hechos en la caja fuerte %1 después de %2: su diario está dañado. Se conservaron los cambios anteriores a la parte dañada; los posteriores se han perdido. Revise los archivos que cambió desde entonces. El diario dañado se conserva junto a los archivos de la caja fuerte.</translation>
     </message>
     <message>
@@ -859,7 +852,7 @@ Libere espacio en esa unidad (la bóveda está en %2), por ejemplo eliminando ar
         <translation>No se puede usar la caja fuerte de %1: su archivo %2 está dañado. La carpeta se deja como está. Restaure la caja fuerte desde una copia de seguridad con Restaurar datos de la caja fuerte.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>La lista de cajas fuertes %1 está dañada: no se puede leer y su contraseña no se puede comprobar con ella. Puede apartarla y empezar con una lista vacía. La contraseña que escriba a continuación se convierte entonces en su contraseña de inicio de sesión, y vuelve a añadir sus cajas fuertes con Añadir caja fuerte existente, que comprueba la contraseña propia de cada caja fuerte.</translation>
     </message>
     <message>
@@ -901,8 +894,8 @@ En su lugar se usa su propia carpeta de configuración:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>su nombre tiene un carácter que no se permite en todas las plataformas (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>su nombre tiene un carácter que no se permite en todas las plataformas (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,7 +906,7 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>su índice de carpeta está dañado y no se puede leer; repare la caja fuerte (Propiedades de la caja fuerte, «Reparar caja fuerte»)</translation>
     </message>
     <message>
@@ -933,36 +926,36 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>Guardar los cambios en</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió antes de completarse. La caja fuerte quedó como estaba antes de la restauración; vuelva a restaurarla si todavía lo desea.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió antes de completarse. La caja fuerte quedó como estaba antes de la restauración; vuelva a restaurarla si todavía lo desea.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió. La caja fuerte tal como estaba antes de la restauración se conserva en %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió. La caja fuerte tal como estaba antes de la restauración se conserva en %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió y la copia restaurada no está completa. La caja fuerte se devolvió a como estaba antes de la restauración.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió y la copia restaurada no está completa. La caja fuerte se devolvió a como estaba antes de la restauración.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió y la copia restaurada no está completa. La caja fuerte tal como estaba antes de la restauración se conserva en %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió y la copia restaurada no está completa. La caja fuerte tal como estaba antes de la restauración se conserva en %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó: la caja fuerte contiene los datos de la copia de seguridad.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó: la caja fuerte contiene los datos de la copia de seguridad.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó, pero no se pudo eliminar la carpeta antigua de la caja fuerte %2: elimínela usted mismo cuando haya comprobado la caja fuerte.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió después de que la copia restaurada ocupara el lugar de la caja fuerte. La restauración se completó, pero no se pudo eliminar la carpeta antigua de la caja fuerte %2: elimínela usted mismo cuando haya comprobado la caja fuerte.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>La carpeta "%1" contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave y no contiene archivos. ¿Crear de nuevo la caja fuerte en ella?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave y no contiene archivos. ¿Crear de nuevo la caja fuerte en ella?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>La carpeta "%1" contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La carpeta &quot;%1&quot; contiene una caja fuerte nueva sin terminar: su creación se interrumpió antes de guardar su clave, por lo que no se puede abrir. No contiene archivos; use Nueva caja fuerte en esta carpeta para crearla de nuevo.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -995,16 +988,16 @@ En su lugar se usa su propia carpeta de configuración:
         <translation>Abrir la copia conservada</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Reemplazar por la versión de la caja fuerte</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Otro programa guardó la carpeta %1 y su índice no se puede leer aquí: está dañado o se escribió con otra clave. No se escribió nada encima. Los cambios hechos aquí en esa carpeta aún no están guardados; todos los demás cambios se guardan como siempre.
 
-La carpeta se vuelve a intentar en cada guardado. Si sigue así, guarde los archivos modificados de esa carpeta fuera de la caja fuerte (Guardar archivo(s) en) y repare la caja fuerte (Propiedades de la caja fuerte, "Reparar caja fuerte").</translation>
+La carpeta se vuelve a intentar en cada guardado. Si sigue así, guarde los archivos modificados de esa carpeta fuera de la caja fuerte (Guardar archivo(s) en) y repare la caja fuerte (Propiedades de la caja fuerte, &quot;Reparar caja fuerte&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1015,11 +1008,11 @@ La carpeta se vuelve a intentar en cada guardado. Si sigue así, guarde los arch
         <translation>%1 no se puede sincronizar con la caja fuerte: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>Una restauración de la caja fuerte "%1" terminó, pero la eliminación de la carpeta antigua de la caja fuerte se interrumpió. Esa eliminación ya ha terminado; la caja fuerte contiene los datos de la copia de seguridad.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; terminó, pero la eliminación de la carpeta antigua de la caja fuerte se interrumpió. Esa eliminación ya ha terminado; la caja fuerte contiene los datos de la copia de seguridad.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Falta la lista de cajas fuertes %1, por lo que su contraseña no se puede comprobar con ella. Puede empezar con una lista vacía. La contraseña que escriba a continuación se convierte entonces en su contraseña de inicio de sesión, y vuelve a añadir sus cajas fuertes con Añadir caja fuerte existente, que comprueba la contraseña propia de cada caja fuerte.</translation>
     </message>
     <message>
@@ -1039,8 +1032,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie sesión de nuevo.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" en %2: %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; en %2: %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1069,8 +1062,8 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Una restauración de la caja fuerte "%1" en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Una restauración de la caja fuerte &quot;%1&quot; en su carpeta se interrumpió mientras movía los archivos de la caja fuerte. Los archivos de la caja fuerte de antes de la restauración se conservan en %2: revise la caja fuerte y devuelva desde allí lo que le falte.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1085,16 +1078,16 @@ Compruebe que cada carpeta existe y que puede abrirla; después bloquee e inicie
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>La restauración de una caja fuerte se interrumpió, pero la nota del programa sobre ella no se pudo leer (guardada como %1). Si falta una caja fuerte que restauró, vuelva a restaurarla.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>La restauración de la caja fuerte "%1" en %2 se completó, pero el programa se detuvo antes de poder anotarlo. La caja fuerte contiene los datos de la copia de seguridad.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; en %2 se completó, pero el programa se detuvo antes de poder anotarlo. La caja fuerte contiene los datos de la copia de seguridad.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>La restauración de la caja fuerte "%1" en %2 se interrumpió antes de completarse. No se conservó nada de ella; vuelva a restaurarla si todavía lo desea.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; en %2 se interrumpió antes de completarse. No se conservó nada de ella; vuelva a restaurarla si todavía lo desea.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1123,10 +1116,10 @@ Para conservarlos, elija Atrás, libere espacio en esa unidad o compruebe que es
         <translation>Los cambios hechos en esta bóveda desde la última vez que se guardó no están en su unidad y pueden perderse.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La bóveda "%1" no se puede guardar: no se puede escribir %2.
+        <translation>La bóveda &quot;%1&quot; no se puede guardar: no se puede escribir %2.
 
 Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóveda se guarda en cuanto sea posible; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
     </message>
@@ -1135,8 +1128,8 @@ Compruebe que la unidad esté conectada y que se pueda escribir en ella. La bóv
         <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>La restauración de la caja fuerte "%1" se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>La restauración de la caja fuerte &quot;%1&quot; se interrumpió antes de completarse. Lo que dejó en %2 no se eliminó, porque no se pudo asegurar que la carpeta siga siendo la suya; la caja fuerte no está en su lista. Revise esa carpeta, elimínela si no contiene nada suyo y vuelva a restaurar la caja fuerte si todavía lo desea.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1151,7 +1144,7 @@ Libere espacio en esa unidad, por ejemplo eliminando archivos que ya no necesite
         <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
@@ -1163,7 +1156,7 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
 Se ha dejado tal como está y no se ha llevado nada de ella a la bóveda. Compruébela usted mismo y elimínela cuando sepa que no contiene nada que necesite.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>La carpeta de configuración contiene una nota de una restauración que no lleva la comprobación de este programa, así que puede que no la haya escrito este programa (guardada como %1). No se ha movido ni eliminado nada de lo que nombra. Si falta una bóveda que restauró, restáurela de nuevo.</translation>
     </message>
     <message>
@@ -1191,8 +1184,8 @@ Do you want to synchronize the vault with %2?</source>
         <translation>El paquete supera los %1 MiB que puede tener una actualización, así que no se descargó.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>La carpeta "%1" está dentro de la carpeta de la caja fuerte %2, así que no se puede crear allí una caja fuerte. Elija una carpeta fuera de ella.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>La carpeta &quot;%1&quot; está dentro de la carpeta de la caja fuerte %2, así que no se puede crear allí una caja fuerte. Elija una carpeta fuera de ella.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1251,18 +1244,18 @@ Take it back into the vault under the names it was stored under, or remove it to
         <translation>Otra copia del programa (en %1, desde %2) está modificando la bóveda %3. Aquí está abierta en solo lectura hasta que esa copia la cierre.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>La bóveda "%1" está abierta con los cambios que no pudo guardar, pero su carpeta %2 no se puede leer: %3
+        <translation>La bóveda &quot;%1&quot; está abierta con los cambios que no pudo guardar, pero su carpeta %2 no se puede leer: %3
 
 Compruebe que la carpeta existe y que puede abrirla: los cambios se guardan en cuanto se pueda escribir en ella. Hasta entonces, no salga del programa.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>No se puede abrir la bóveda "%1": uno de sus archivos de bloqueo no es de este programa. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>No se puede abrir la bóveda &quot;%1&quot;: uno de sus archivos de bloqueo no es de este programa. %2
 
 Elimínelo de la carpeta de la bóveda %3; después bloquee e inicie sesión de nuevo.</translation>
     </message>
@@ -1302,27 +1295,27 @@ Elimínelo y vuelva a iniciar %1.</translation>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>La caja fuerte %1 se usa desde dos lugares cuyos bloqueos no se alcanzan entre sí: otra copia del programa (en %2, desde %3) también la tiene. Aquí está abierta solo para lectura, y allí también. Ciérrela en uno de los dos lugares (cierre la sesión allí) y vuelva a iniciar sesión aquí.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>La carpeta de configuración contiene una nota de una restauración que este programa ya resolvió, así que alguien la volvió a poner (guardada como %1). No se movió ni se eliminó nada de lo que nombra.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Junto a la caja fuerte "%1" o dentro de ella hay una carpeta con el nombre de las carpetas en las que copia una restauración, pero ninguna restauración de este programa la anotó:
+        <translation>Junto a la caja fuerte &quot;%1&quot; o dentro de ella hay una carpeta con el nombre de las carpetas en las que copia una restauración, pero ninguna restauración de este programa la anotó:
 
 %2
 
 Se ha dejado como está. Revísela usted mismo y elimínela cuando sepa que no contiene nada que necesite.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>La bóveda "%1" no se puede guardar porque la unidad que la contiene está llena.
+        <translation>La bóveda &quot;%1&quot; no se puede guardar porque la unidad que la contiene está llena.
 
 Libere espacio en esa unidad fuera de la bóveda (la bóveda está en %2), por ejemplo eliminando o moviendo otros archivos que ya no necesite: los archivos eliminados en la bóveda solo devuelven su espacio cuando esta se guarda. La bóveda se guarda en cuanto haya espacio; hasta entonces, sus últimos cambios solo se conservan mientras el programa se esté ejecutando.</translation>
     </message>
@@ -1334,7 +1327,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego instale la actualización de nuevo.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1606,8 +1599,8 @@ Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio
         <translation>Moviendo elemento...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>¡No se puede mover '%1' a '%2'!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>¡No se puede mover &apos;%1&apos; a &apos;%2&apos;!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1702,12 +1695,12 @@ Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio
         <translation>Ya existe un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>¡No se pudo mover '%1' a '%2'!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>¡No se pudo mover &apos;%1&apos; a &apos;%2&apos;!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>¡No se pudo copiar '%1' en '%2'!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>¡No se pudo copiar &apos;%1&apos; en &apos;%2&apos;!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1730,7 +1723,7 @@ Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio
         <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>La carpeta %1 está dañada: no se puede leer su índice. No se puede guardar nada en ella hasta que se repare la caja fuerte (Propiedades de la caja fuerte, «Reparar caja fuerte»).</translation>
     </message>
     <message>
@@ -1742,27 +1735,27 @@ Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio
         <translation>Esta carpeta está dañada: su índice no se puede leer. Repare la caja fuerte para recuperar sus archivos.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>"%1" en %2 fue cambiado por otro programa y aquí: la versión del otro programa se conserva como "%1" y la hecha aquí como "%3".</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; en %2 fue cambiado por otro programa y aquí: la versión del otro programa se conserva como &quot;%1&quot; y la hecha aquí como &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>"%1" en %2, eliminado aquí, fue cambiado por otro programa: se conserva su versión.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; en %2, eliminado aquí, fue cambiado por otro programa: se conserva su versión.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>La carpeta "%1" en %2 fue renombrada por otro programa a "%3": se conserva ese nombre y no el dado aquí, "%1". No se pierde nada de su contenido.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>La carpeta &quot;%1&quot; en %2 fue renombrada por otro programa a &quot;%3&quot;: se conserva ese nombre y no el dado aquí, &quot;%1&quot;. No se pierde nada de su contenido.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>Otro programa también guardó un elemento llamado "%1" en %2: ese conserva el nombre y el hecho aquí se conserva como "%3".</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Otro programa también guardó un elemento llamado &quot;%1&quot; en %2: ese conserva el nombre y el hecho aquí se conserva como &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>El sistema indicó este motivo: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 no es el archivo de bloqueo del programa (%2), así que aquí no se escribe nada de esta bóveda.</translation>
     </message>
     <message>
@@ -1782,7 +1775,7 @@ Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio
         <translation>Nombra al programa en %1, desde %2, como su titular. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>Solo las cuentas del grupo de la carpeta de la caja fuerte pueden compartirla: cuando ninguna copia del programa tenga abierta la caja fuerte, la cuenta a la que pertenece el archivo puede eliminarlo, y la próxima carga lo crea de nuevo para el grupo.</translation>
     </message>
     <message>
@@ -2059,7 +2052,7 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenido al asistente de restauración.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este asistente le guiará para restaurar sus datos desde una copia de seguridad anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>Elija la ubicación que desea restaurar desde la copia de seguridad y pulse «Siguiente».</translation>
     </message>
     <message>
@@ -2071,7 +2064,7 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la copia de seguridad que desea restaurar y pulse «Siguiente».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2095,7 +2088,7 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clave de cifrado de la copia seleccionada no está disponible. &lt;/p&gt;&lt;p&gt;La copia contiene una copia de la clave, protegida con una contraseña.&lt;/p&gt;&lt;p&gt;Introduzca la contraseña que se usaba cuando se hizo la copia y pulse «Siguiente».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2111,7 +2104,7 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vuelva atrás e inténtelo de nuevo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Al pulsar «Restaurar» sustituirá todos los datos de la caja fuerte seleccionada por los de la copia de seguridad.&lt;/p&gt;&lt;p&gt;Pulse «Atrás» si necesita cambiar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2151,7 +2144,7 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>Hoy</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>El nombre de caja fuerte «%1» guardado en esta copia no se puede usar como nombre de carpeta.</translation>
     </message>
     <message>
@@ -2221,7 +2214,7 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>La restauración no comenzó: el programa no pudo anotarla en su carpeta de configuración %1 (%2). No se restauró nada.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>La caja fuerte %1 no se volvió a abrir: su carpeta ya no es aquella desde la que se cargó.</translation>
     </message>
@@ -2320,10 +2313,10 @@ Ya puede cerrar el asistente y retirar el dispositivo.</translation>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2793,7 +2786,7 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <translation>No se puede usar la caja fuerte de %1: su nombre no es válido.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>No se puede escribir la estructura de la caja fuerte en «%1». Compruebe que puede escribir en esa carpeta e inténtelo de nuevo.</translation>
     </message>
     <message>
@@ -2912,7 +2905,7 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <translation>Se omitió %1: cambió mientras se copiaba; la próxima sincronización lo copiará</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>Se omitió %1: es un enlace, no una carpeta, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija la propia carpeta.</translation>
     </message>
     <message>
@@ -2920,23 +2913,23 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <translation>usuario número %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>Se omitió %1: esta carpeta pertenece a %2, no a usted, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija una carpeta propia.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>No se tocó %1: la caja fuerte no admite este nombre (contiene uno de \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>No se tocó %1: la caja fuerte no admite este nombre (contiene uno de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>es la carpeta de la caja fuerte %1, está dentro de ella o la contiene</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>es la carpeta de configuración del programa</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>Se omitió %1: %2, así que no se escribió nada de la caja fuerte allí. Quite este par de sincronización en las propiedades de la caja fuerte y elija otra carpeta.</translation>
     </message>
     <message>
@@ -2944,7 +2937,7 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <translation>Se omitió %1: esta carpeta no se confirmó para la sincronización en este equipo, así que no se escribió nada de la caja fuerte allí. Confírmela cuando la próxima sincronización lo pregunte.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>Se omitió %1: la carpeta elegida para este par de sincronización en este equipo es %2, no esta, así que no se escribió nada de la caja fuerte allí. Alguien que puede escribir en la carpeta de la caja fuerte puede haber cambiado su lista de pares: quite este par de sincronización en las propiedades de la caja fuerte y vuelva a añadir la carpeta que desee.</translation>
     </message>
     <message>
@@ -2972,11 +2965,11 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <translation>%1 copiado de nuevo: su carpeta se eliminó en la bóveda, pero se añadió o modificó en el disco desde la última sincronización</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 se modificó en ambos lados: contiene la versión de la bóveda, y la versión del disco se conserva como %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 se modificó en ambos lados: contiene la versión del disco, y la versión de la bóveda se conserva como %2</translation>
     </message>
     <message>
@@ -3016,7 +3009,7 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <translation>Además de usted, los miembros del grupo %1 pueden leerla: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>Se omitió %1: todas las cuentas de este equipo pueden leer esta carpeta y no se confirmó para la sincronización en este equipo, así que no se escribió nada de la caja fuerte allí. Si desea allí los archivos de la caja fuerte sin cifrar, quite este destino de sincronización en las propiedades de la caja fuerte y vuelva a añadir la carpeta.</translation>
     </message>
     <message>
@@ -3117,11 +3110,11 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>No eliminar</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Recordar mi elección y no volver a preguntar</translation>
     </message>
     <message>
@@ -3137,7 +3130,7 @@ Si continúa, no podrá recuperar este archivo.
         <translation>La sincronización terminó con conflictos.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>No se pudo guardar la respuesta No eliminar: la próxima sincronización volverá a preguntar</translation>
     </message>
     <message>
@@ -3514,7 +3507,7 @@ Si continúa, no podrá recuperar este archivo.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>Ni el índice de la caja fuerte ni los archivos guardados se abren con la clave de esta caja fuerte: no se reparó nada.</translation>
     </message>
     <message>
@@ -3550,7 +3543,7 @@ Si continúa, no podrá recuperar este archivo.
         <translation>no se pudo volver a escribir el archivo de claves dañado</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>El archivo de claves %1 no se puede leer: apartado como %2, se volvió a escribir con la clave de la caja fuerte</translation>
     </message>
     <message>
@@ -3584,7 +3577,7 @@ Si continúa, no podrá recuperar este archivo.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrato de licencia de usuario final de VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;Este contrato se celebra entre usted y VYN Security BV (el fabricante) y cubre el software VYN Keepwell, sus actualizaciones y su documentación (el software). Al marcar la casilla de abajo y continuar, lo acepta.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licencia.&lt;/b&gt; El fabricante le concede una licencia personal, no exclusiva e intransferible para instalar y usar el software en los equipos y memorias USB que posea o controle.&lt;/p&gt;
@@ -3593,7 +3586,7 @@ Si continúa, no podrá recuperar este archivo.
 &lt;p&gt;&lt;b&gt;4. Actualizaciones.&lt;/b&gt; El software puede buscar actualizaciones, como se describe abajo, y solo las instala si usted lo acepta.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. Sin garantía.&lt;/b&gt; El software se proporciona tal cual, sin garantía alguna, en la medida en que la ley lo permita. El fabricante no es responsable de la pérdida de datos ni de otros daños derivados de su uso, en la medida en que la ley lo permita.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Fin.&lt;/b&gt; Esta licencia termina si usted no la cumple; en ese caso debe eliminar el software.&lt;/p&gt;
-&lt;p&gt;Preguntas: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacidad: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Preguntas: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacidad: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3614,38 +3607,38 @@ Si continúa, no podrá recuperar este archivo.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Si continúa, no podrá recuperar este archivo.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Si continúa, no podrá recuperar este archivo.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Si continúa, no podrá recuperar este archivo.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,24 +3779,24 @@ Si continúa, no podrá recuperar este archivo.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3822,38 +3815,38 @@ Si continúa, no podrá recuperar este archivo.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Si continúa, no podrá recuperar este archivo.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Si continúa, no podrá recuperar este archivo.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Si continúa, no podrá recuperar este archivo.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Si continúa, no podrá recuperar este archivo.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4039,8 +4032,8 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrato de licencia de usuario final de la memoria USB&lt;/h3&gt;
 &lt;p&gt;Este contrato se celebra entre usted y el fabricante de su memoria USB (el fabricante de la unidad) y cubre el software y los dispositivos que este suministra. Al marcar la casilla de abajo, lo acepta.&lt;/p&gt;
@@ -4049,12 +4042,12 @@ Si continúa, no podrá recuperar este archivo.
 &lt;p&gt;&lt;b&gt;3. Privacidad.&lt;/b&gt; La forma en que el fabricante de la unidad trata los datos personales se explica en su declaración de privacidad.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>He leído y acepto el contrato de licencia y la &lt;a href="https://www.drivemaker.invalid/privacy"&gt;declaración de privacidad&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>He leído y acepto el contrato de licencia y la &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;declaración de privacidad&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell para memorias USB&lt;/h3&gt;
 &lt;p&gt;VYN Security BV concede a los usuarios de las memorias USB del fabricante de la unidad la licencia para usar el VYN Keepwell suministrado en ellas, sujeta al contrato del fabricante indicado arriba. Su contraseña y sus claves nunca salen de su equipo ni de su memoria USB.&lt;/p&gt;</translation>
     </message>
@@ -4082,7 +4075,7 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Copie y pegue archivos en la ventana principal</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>Pulse «Añadir archivos» para buscar y añadir archivos</translation>
     </message>
     <message>

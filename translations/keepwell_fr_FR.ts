@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AboutDialog</name>
@@ -26,11 +27,11 @@
     <name>Backup</name>
     <message>
         <source>The vault could not be saved first; the backup holds what was on the disk.</source>
-        <translation>Le coffre n'a pas pu être enregistré d'abord ; la sauvegarde contient ce qui se trouvait sur le disque.</translation>
+        <translation>Le coffre n&apos;a pas pu être enregistré d&apos;abord ; la sauvegarde contient ce qui se trouvait sur le disque.</translation>
     </message>
     <message>
         <source>The vault key could not be sealed into the backup.</source>
-        <translation>La clé du coffre n'a pas pu être scellée dans la sauvegarde.</translation>
+        <translation>La clé du coffre n&apos;a pas pu être scellée dans la sauvegarde.</translation>
     </message>
     <message>
         <source>The folder %1 of the backup cannot be read: %2.</source>
@@ -38,11 +39,11 @@
     </message>
     <message>
         <source>The backup holds a link, %1, which a restore never follows.</source>
-        <translation>La sauvegarde contient un lien, %1, qu'une restauration ne suit jamais.</translation>
+        <translation>La sauvegarde contient un lien, %1, qu&apos;une restauration ne suit jamais.</translation>
     </message>
     <message>
         <source>The backup holds %1, which is neither a file nor a folder.</source>
-        <translation>La sauvegarde contient %1, qui n'est ni un fichier ni un dossier.</translation>
+        <translation>La sauvegarde contient %1, qui n&apos;est ni un fichier ni un dossier.</translation>
     </message>
     <message>
         <source>The backup folder %1 cannot be read: %2.</source>
@@ -50,10 +51,10 @@
     </message>
     <message>
         <source>The free space of %1 cannot be read: %2.</source>
-        <translation>L'espace libre de %1 ne peut pas être lu : %2.</translation>
+        <translation>L&apos;espace libre de %1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>La restauration de cette sauvegarde nécessite %1, mais seuls %2 sont libres sur le disque du coffre.</translation>
     </message>
     <message>
@@ -78,11 +79,11 @@
     </message>
     <message>
         <source>The folder index of %1 cannot be read.</source>
-        <translation>L'index du dossier %1 ne peut pas être lu.</translation>
+        <translation>L&apos;index du dossier %1 ne peut pas être lu.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
-        <translation>%1 n'a cessé de changer pendant sa copie.</translation>
+        <translation>%1 n&apos;a cessé de changer pendant sa copie.</translation>
     </message>
 </context>
 <context>
@@ -137,7 +138,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -145,11 +146,11 @@
     </message>
     <message>
         <source>Just now</source>
-        <translation>À l'instant</translation>
+        <translation>À l&apos;instant</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation>La sauvegarde s'est terminée avec succès.</translation>
+        <translation>La sauvegarde s&apos;est terminée avec succès.</translation>
     </message>
     <message>
         <source>The backup of %1 is incomplete.</source>
@@ -168,7 +169,7 @@
     </message>
     <message>
         <source>The vault is no longer there.</source>
-        <translation>Le coffre n'existe plus.</translation>
+        <translation>Le coffre n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
-        <translation>Un bon indice vous rappelle votre mot de passe sans le révéler à personne d'autre. Notez quelque chose que vous seul pouvez relier au mot de passe.
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
+        <translation>Un bon indice vous rappelle votre mot de passe sans le révéler à personne d&apos;autre. Notez quelque chose que vous seul pouvez relier au mot de passe.
 
-Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « mon premier chien et l'année de son arrivée ».</translation>
+Par exemple, pour le mot de passe « Rover#2009 », l&apos;indice pourrait être « mon premier chien et l&apos;année de son arrivée ».</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -277,7 +278,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
-        <translation>%1 n'est pas un fichier ordinaire (une FIFO, un périphérique ou un dossier s'y trouve).</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire (une FIFO, un périphérique ou un dossier s&apos;y trouve).</translation>
     </message>
     <message>
         <source>%1 belongs to another account.</source>
@@ -285,14 +286,14 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>FuseWorker</name>
     <message>
         <source>The folder %1 could not be made (%2). Make sure that you can write to your home folder, then lock and log on again.</source>
-        <translation>Le dossier %1 n'a pas pu être créé (%2). Vérifiez que vous pouvez écrire dans votre dossier personnel, puis verrouillez et reconnectez-vous.</translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé (%2). Vérifiez que vous pouvez écrire dans votre dossier personnel, puis verrouillez et reconnectez-vous.</translation>
     </message>
     <message>
         <source>%1 is a link, not a folder of your own.</source>
@@ -304,7 +305,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>%1 is not a folder of your own.</source>
-        <translation>%1 n'est pas un dossier à vous.</translation>
+        <translation>%1 n&apos;est pas un dossier à vous.</translation>
     </message>
     <message>
         <source>Move it aside or remove it, then lock and log on again: the vaults are then shown there.</source>
@@ -332,7 +333,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation>%1 est déjà en cours d'exécution.</translation>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -343,20 +344,20 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
         <translation>Non</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>Le coffre « %1 » n'a pas pu être enregistré.</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Le coffre « %1 » n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation>Aucune application par défaut n'est définie pour ouvrir le document [%1]</translation>
+        <translation>Aucune application par défaut n&apos;est définie pour ouvrir le document [%1]</translation>
     </message>
     <message>
         <source>%1 could not be opened.</source>
-        <translation>Impossible d'ouvrir %1.</translation>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation>Impossible de charger ce coffre : il se trouve peut-être sur un autre ordinateur, ou son fichier d'origine a été supprimé manuellement. L'erreur est : %1</translation>
+        <translation>Impossible de charger ce coffre : il se trouve peut-être sur un autre ordinateur, ou son fichier d&apos;origine a été supprimé manuellement. L&apos;erreur est : %1</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
@@ -364,10 +365,10 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>These items could not be copied or moved: %1</source>
-        <translation>Ces éléments n'ont pas pu être copiés ou déplacés : %1</translation>
+        <translation>Ces éléments n&apos;ont pas pu être copiés ou déplacés : %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>Impossible de copier ou de couper %1 : son chemin contient le caractère « | ».</translation>
     </message>
     <message>
@@ -375,20 +376,20 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
         <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 contient déjà un fichier nommé '%2'. Voulez-vous remplacer le fichier existant ?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 contient déjà un fichier nommé &apos;%2&apos;. Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation>Impossible de chiffrer le fichier sélectionné. Le système de fichiers de la clé USB l'interdit peut-être, ou le lecteur est plein.</translation>
+        <translation>Impossible de chiffrer le fichier sélectionné. Le système de fichiers de la clé USB l&apos;interdit peut-être, ou le lecteur est plein.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>Le dossier contient déjà un fichier '%1'. Voulez-vous remplacer le fichier existant ?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Le dossier contient déjà un fichier &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation>Impossible d'ajouter des fichiers ici.</translation>
+        <translation>Impossible d&apos;ajouter des fichiers ici.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
@@ -428,7 +429,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers qu'il contient seront également supprimés. Voulez-vous continuer ?</translation>
+        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers qu&apos;il contient seront également supprimés. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
@@ -447,8 +448,8 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
         <translation>Un dossier portant ce nom existe déjà. Indiquez un autre nom et réessayez.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Impossible de créer le dossier '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossible de créer le dossier &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -456,11 +457,11 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation>L'élément sélectionné n'est pas un dossier.</translation>
+        <translation>L&apos;élément sélectionné n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation>L'extension du nom de fichier va changer. Voulez-vous vraiment le renommer ?</translation>
+        <translation>L&apos;extension du nom de fichier va changer. Voulez-vous vraiment le renommer ?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
@@ -472,7 +473,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation>L'application ne peut pas renommer le fichier</translation>
+        <translation>L&apos;application ne peut pas renommer le fichier</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -492,11 +493,11 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation>Impossible d'écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation> - Mode d'emploi</translation>
+        <translation> - Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Password Hint</source>
@@ -504,7 +505,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation>Impossible de charger ce coffre : il se trouve peut-être sur un autre ordinateur, ou son fichier d'origine a été supprimé manuellement.</translation>
+        <translation>Impossible de charger ce coffre : il se trouve peut-être sur un autre ordinateur, ou son fichier d&apos;origine a été supprimé manuellement.</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -515,8 +516,8 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
         <translation>Charger le coffre</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation>L'emplacement du coffre est accessible, mais le coffre n'a pas pu être chargé. Voulez-vous essayer de le réparer ?</translation>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de le réparer ?</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -524,7 +525,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>The options apply now, but they could not be saved in the settings file; they are lost when the program ends.</source>
-        <translation>Les options s'appliquent dès maintenant, mais n'ont pas pu être enregistrées dans le fichier de paramètres ; elles seront perdues à la fermeture du programme.</translation>
+        <translation>Les options s&apos;appliquent dès maintenant, mais n&apos;ont pas pu être enregistrées dans le fichier de paramètres ; elles seront perdues à la fermeture du programme.</translation>
     </message>
     <message>
         <source> - Change password</source>
@@ -540,19 +541,19 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>The password was changed, but the key files of these vaults could not be updated: %1. They still open with the old password when they are added again.</source>
-        <translation>Le mot de passe a été changé, mais les fichiers de clé de ces coffres n'ont pas pu être mis à jour : %1. S'ils sont ajoutés de nouveau, ils s'ouvriront toujours avec l'ancien mot de passe.</translation>
+        <translation>Le mot de passe a été changé, mais les fichiers de clé de ces coffres n&apos;ont pas pu être mis à jour : %1. S&apos;ils sont ajoutés de nouveau, ils s&apos;ouvriront toujours avec l&apos;ancien mot de passe.</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
         <translation>Votre mot de passe a été changé.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Votre mot de passe %1 a expiré. Il est recommandé de le changer souvent pour garantir le meilleur niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation>Veuillez patienter jusqu'à la fin de la création de l'index de recherche...</translation>
+        <translation>Veuillez patienter jusqu&apos;à la fin de la création de l&apos;index de recherche...</translation>
     </message>
     <message>
         <source> - About</source>
@@ -560,7 +561,7 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>The vault list could not be saved.</source>
-        <translation>Impossible d'enregistrer la liste des coffres.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des coffres.</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
@@ -580,19 +581,19 @@ Par exemple, pour le mot de passe « Rover#2009 », l'indice pourrait être « m
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation>Choisissez l'emplacement du nouveau coffre :</translation>
+        <translation>Choisissez l&apos;emplacement du nouveau coffre :</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
-        <translation>Le dossier sélectionné contient déjà un coffre. Utilisez Ajouter un coffre existant pour l'ouvrir.</translation>
+        <translation>Le dossier sélectionné contient déjà un coffre. Utilisez Ajouter un coffre existant pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation>Un coffre portant ce nom existe déjà. Indiquez un autre nom et réessayez.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Impossible d'écrire la structure du coffre dans « %1 ». Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossible d&apos;écrire la structure du coffre dans « %1 ». Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -614,7 +615,7 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation>Impossible d'ajouter ce coffre. L'erreur est : %1</translation>
+        <translation>Impossible d&apos;ajouter ce coffre. L&apos;erreur est : %1</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -630,7 +631,7 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation>L'élément sélectionné n'est pas un coffre.</translation>
+        <translation>L&apos;élément sélectionné n&apos;est pas un coffre.</translation>
     </message>
     <message>
         <source>Create a new vault</source>
@@ -641,10 +642,10 @@ Veuillez saisir un nouveau nom</translation>
         <translation>Ajouter un coffre existant</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>Vos coffres ne peuvent pas apparaître comme dossiers dans « Mes coffres » ; ils s'ouvrent toujours dans cette fenêtre.
+        <translation>Vos coffres ne peuvent pas apparaître comme dossiers dans « Mes coffres » ; ils s&apos;ouvrent toujours dans cette fenêtre.
 
 La raison : %1</translation>
     </message>
@@ -694,15 +695,15 @@ La raison : %1</translation>
     </message>
     <message>
         <source>The address of the package is not an https address.</source>
-        <translation>L'adresse du paquet n'est pas une adresse https.</translation>
+        <translation>L&apos;adresse du paquet n&apos;est pas une adresse https.</translation>
     </message>
     <message>
         <source>The address of the package names no valid file.</source>
-        <translation>L'adresse du paquet ne désigne aucun fichier valide.</translation>
+        <translation>L&apos;adresse du paquet ne désigne aucun fichier valide.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation>Impossible d'enregistrer le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
@@ -714,7 +715,7 @@ La raison : %1</translation>
     </message>
     <message>
         <source>The server redirected to an address that is not https: %1</source>
-        <translation>Le serveur a redirigé vers une adresse qui n'est pas en https : %1</translation>
+        <translation>Le serveur a redirigé vers une adresse qui n&apos;est pas en https : %1</translation>
     </message>
     <message>
         <source>The server redirected too often.</source>
@@ -730,23 +731,23 @@ La raison : %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation>L'installation a échoué.</translation>
+        <translation>L&apos;installation a échoué.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation>La mise à jour de l'application a échoué.</translation>
+        <translation>La mise à jour de l&apos;application a échoué.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation>L'application va maintenant appliquer la mise à jour et redémarrer.</translation>
+        <translation>L&apos;application va maintenant appliquer la mise à jour et redémarrer.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation>Le programme de mise à jour n'a pas pu définir les autorisations.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu définir les autorisations.</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation>Le programme de mise à jour n'a pas pu démarrer.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Download failed</source>
@@ -762,11 +763,11 @@ La raison : %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation>Il n'y a rien à sauvegarder : votre coffre ne contient aucune donnée.</translation>
+        <translation>Il n&apos;y a rien à sauvegarder : votre coffre ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation>Le coffre %1 n'existe pas.</translation>
+        <translation>Le coffre %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Backing up...</source>
@@ -774,11 +775,11 @@ La raison : %1</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation>La sauvegarde s'est terminée avec succès.</translation>
+        <translation>La sauvegarde s&apos;est terminée avec succès.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
-        <translation>Aucun fichier de sauvegarde à l'emplacement des sauvegardes</translation>
+        <source>You don&apos;t have any backup file in backup location</source>
+        <translation>Aucun fichier de sauvegarde à l&apos;emplacement des sauvegardes</translation>
     </message>
     <message>
         <source>Logging enabled, but the logfile cannot be created here:
@@ -792,55 +793,47 @@ La raison : %1</translation>
     </message>
     <message>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
-        <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc pas vérifier un paquet téléchargé. Les mises à jour et les copies portables n'y sont pas disponibles.</translation>
+        <translation>Cette copie de VYN Keepwell a été compilée sans clé de mise à jour ; elle ne peut donc pas vérifier un paquet téléchargé. Les mises à jour et les copies portables n&apos;y sont pas disponibles.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
-        <translation>L'index du coffre %1 est endommagé et ne peut pas être lu ; le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? L'index endommagé est conservé à côté des fichiers du coffre.</translation>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>L&apos;index du coffre %1 est endommagé et ne peut pas être lu ; le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? L&apos;index endommagé est conservé à côté des fichiers du coffre.</translation>
     </message>
     <message>
         <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
-        <translation>Le fichier %1 n'a pas été enregistré : ses données stockées dans le coffre sont tronquées ou endommagées et ne peuvent pas être lues entièrement. Rien n'a été écrit pour lui. Restaurez le coffre à partir d'une sauvegarde pour récupérer le fichier entier.</translation>
+        <translation>Le fichier %1 n&apos;a pas été enregistré : ses données stockées dans le coffre sont tronquées ou endommagées et ne peuvent pas être lues entièrement. Rien n&apos;a été écrit pour lui. Restaurez le coffre à partir d&apos;une sauvegarde pour récupérer le fichier entier.</translation>
     </message>
     <message>
         <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
-        <translation>La liste des coffres n'a pas pu être lue : elle est endommagée. Elle a été mise de côté sous le nom %1, et une liste vide l'a remplacée. Vos coffres eux-mêmes n'ont pas été touchés : ajoutez de nouveau chacun d'eux avec Ajouter un coffre existant.</translation>
+        <translation>La liste des coffres n&apos;a pas pu être lue : elle est endommagée. Elle a été mise de côté sous le nom %1, et une liste vide l&apos;a remplacée. Vos coffres eux-mêmes n&apos;ont pas été touchés : ajoutez de nouveau chacun d&apos;eux avec Ajouter un coffre existant.</translation>
     </message>
     <message>
         <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
-        <translation>Le fichier de clés %1 de ce coffre est endommagé et ne peut pas être lu, aucun mot de passe n'ouvre donc le coffre ici. Restaurez le coffre à partir d'une sauvegarde avec Restaurer les données des coffres ou, là où le coffre est encore listé et s'ouvre, lancez Réparer le coffre dans ses Propriétés : la réparation réécrit le fichier de clés.</translation>
+        <translation>Le fichier de clés %1 de ce coffre est endommagé et ne peut pas être lu, aucun mot de passe n&apos;ouvre donc le coffre ici. Restaurez le coffre à partir d&apos;une sauvegarde avec Restaurer les données des coffres ou, là où le coffre est encore listé et s&apos;ouvre, lancez Réparer le coffre dans ses Propriétés : la réparation réécrit le fichier de clés.</translation>
     </message>
     <message>
         <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
-        <translation>Le coffre ne s'ouvre pas avec ce mot de passe. Si le mot de passe est correct, son fichier de clés %1 est peut-être endommagé : restaurez le coffre à partir d'une sauvegarde, ou réparez-le là où il est encore listé. Voulez-vous réessayer ?</translation>
-    </message>
-    <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>Le coffre « %1 » ne peut pas être enregistré car le lecteur qui le contient est plein.
-
-Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple en supprimant des fichiers dont vous n'avez plus besoin. Le coffre est enregistré dès qu'il y a de la place ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
+        <translation>Le coffre ne s&apos;ouvre pas avec ce mot de passe. Si le mot de passe est correct, son fichier de clés %1 est peut-être endommagé : restaurez le coffre à partir d&apos;une sauvegarde, ou réparez-le là où il est encore listé. Voulez-vous réessayer ?</translation>
     </message>
     <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Le dossier %1 du coffre %2 est endommagé : son index ne peut pas être lu, ses fichiers ne sont donc pas affichés. Voulez-vous essayer de réparer le coffre maintenant ?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
-        <translation>Le fichier de version du coffre %1 est endommagé, le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? La réparation le réécrit à partir de l'index du coffre ; le fichier endommagé est conservé à côté des fichiers du coffre.</translation>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Le fichier de version du coffre %1 est endommagé, le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? La réparation le réécrit à partir de l&apos;index du coffre ; le fichier endommagé est conservé à côté des fichiers du coffre.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
-        <translation>L'index du coffre %1 est manquant, le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? La réparation le reconstruit à partir des fichiers stockés du coffre.</translation>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>L&apos;index du coffre %1 est manquant, le coffre ne peut donc pas être ouvert. Voulez-vous le réparer maintenant ? La réparation le reconstruit à partir des fichiers stockés du coffre.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
-        <translation>Les modifications apportées au coffre %1 après %2 n'ont pas toutes pu être relues : son journal est endommagé. Les modifications antérieures à la partie endommagée ont été conservées ; les suivantes sont perdues. Vérifiez les fichiers que vous avez modifiés depuis. Le journal endommagé est conservé à côté des fichiers du coffre.</translation>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
+        <translation>Les modifications apportées au coffre %1 après %2 n&apos;ont pas toutes pu être relues : son journal est endommagé. Les modifications antérieures à la partie endommagée ont été conservées ; les suivantes sont perdues. Vérifiez les fichiers que vous avez modifiés depuis. Le journal endommagé est conservé à côté des fichiers du coffre.</translation>
     </message>
     <message>
         <source>Not available while VYN Keepwell runs from a flash drive.</source>
-        <translation>Indisponible tant que VYN Keepwell s'exécute depuis une clé USB.</translation>
+        <translation>Indisponible tant que VYN Keepwell s&apos;exécute depuis une clé USB.</translation>
     </message>
     <message>
         <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
@@ -852,14 +845,14 @@ Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple e
     </message>
     <message>
         <source>Waiting for the synchronization to stop...</source>
-        <translation>Attente de l'arrêt de la synchronisation...</translation>
+        <translation>Attente de l&apos;arrêt de la synchronisation...</translation>
     </message>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
         <translation>Le coffre de %1 est inutilisable : son fichier %2 est endommagé. Le dossier est laissé tel quel. Restaurez le coffre depuis une sauvegarde avec Restaurer les données des coffres.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>La liste des coffres %1 est endommagée : elle ne peut pas être lue et votre mot de passe ne peut pas être vérifié avec elle. Vous pouvez la mettre de côté et commencer avec une liste vide. Le mot de passe que vous saisirez ensuite deviendra votre mot de passe de connexion, et vous ajouterez de nouveau vos coffres avec Ajouter un coffre existant, qui vérifie le mot de passe propre à chaque coffre.</translation>
     </message>
     <message>
@@ -872,11 +865,11 @@ Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple e
     </message>
     <message>
         <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
-        <translation>Le dossier %1 ne peut pas être lu (permission refusée). Demandez l'accès à son propriétaire ou choisissez un autre dossier.</translation>
+        <translation>Le dossier %1 ne peut pas être lu (permission refusée). Demandez l&apos;accès à son propriétaire ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
-        <translation>Les deux mots de passe ne sont pas identiques. Rien n'a été modifié.</translation>
+        <translation>Les deux mots de passe ne sont pas identiques. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 belongs to another account.</source>
@@ -884,11 +877,11 @@ Libérez de la place sur ce lecteur (le coffre se trouve dans %2), par exemple e
     </message>
     <message>
         <source>Other accounts may change %1.</source>
-        <translation>D'autres comptes peuvent modifier %1.</translation>
+        <translation>D&apos;autres comptes peuvent modifier %1.</translation>
     </message>
     <message>
         <source>%1 is a link or not a plain file or folder.</source>
-        <translation>%1 est un lien ou n'est pas un simple fichier ou dossier.</translation>
+        <translation>%1 est un lien ou n&apos;est pas un simple fichier ou dossier.</translation>
     </message>
     <message>
         <source>The settings in %1 are not used: %2
@@ -901,8 +894,8 @@ Votre propre dossier de paramètres est utilisé à la place :
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>son nom contient un caractère qui n'est pas autorisé sur toutes les plateformes (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>son nom contient un caractère qui n&apos;est pas autorisé sur toutes les plateformes (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,12 +906,12 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>son index de dossier est endommagé et ne peut pas être lu ; réparez le coffre (Propriétés du coffre, « Réparer le coffre »)</translation>
     </message>
     <message>
         <source>These selected items were not saved to %1:</source>
-        <translation>Ces éléments sélectionnés n'ont pas été enregistrés dans %1 :</translation>
+        <translation>Ces éléments sélectionnés n&apos;ont pas été enregistrés dans %1 :</translation>
     </message>
     <message>
         <source>Choose a Folder...</source>
@@ -933,36 +926,36 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Conserver les modifications dans</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>La restauration du coffre "%1" a été interrompue avant d'être terminée. Le coffre est resté tel qu'il était avant la restauration ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue avant d&apos;être terminée. Le coffre est resté tel qu&apos;il était avant la restauration ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>La restauration du coffre "%1" a été interrompue. Le coffre tel qu'il était avant la restauration est conservé dans %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue. Le coffre tel qu&apos;il était avant la restauration est conservé dans %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>La restauration du coffre "%1" a été interrompue et la copie restaurée n'est pas complète. Le coffre a été remis tel qu'il était avant la restauration.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue et la copie restaurée n&apos;est pas complète. Le coffre a été remis tel qu&apos;il était avant la restauration.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>La restauration du coffre "%1" a été interrompue et la copie restaurée n'est pas complète. Le coffre tel qu'il était avant la restauration est conservé dans %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue et la copie restaurée n&apos;est pas complète. Le coffre tel qu&apos;il était avant la restauration est conservé dans %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>La restauration du coffre "%1" a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée : le coffre contient les données de la sauvegarde.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée : le coffre contient les données de la sauvegarde.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>La restauration du coffre "%1" a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée, mais l'ancien dossier du coffre %2 n'a pas pu être supprimé : supprimez-le vous-même une fois le coffre vérifié.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue après que la copie restaurée a pris la place du coffre. La restauration a été terminée, mais l&apos;ancien dossier du coffre %2 n&apos;a pas pu être supprimé : supprimez-le vous-même une fois le coffre vérifié.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l'enregistrement de sa clé, et il ne contient aucun fichier. Créer à nouveau le coffre dans ce dossier ?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, et il ne contient aucun fichier. Créer à nouveau le coffre dans ce dossier ?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l'enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Le dossier « %1 » contient un nouveau coffre inachevé : sa création a été interrompue avant l&apos;enregistrement de sa clé, il ne peut donc pas être ouvert. Il ne contient aucun fichier ; utilisez Nouveau coffre sur ce dossier pour le créer à nouveau.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -974,7 +967,7 @@ Votre propre dossier de paramètres est utilisé à la place :
     </message>
     <message>
         <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
-        <translation>Le verrouillage a arrêté le chiffrement des fichiers dans %1 avant la fin : les fichiers qui n'étaient pas encore dans le coffre ont été omis. Ajoutez-les à nouveau.</translation>
+        <translation>Le verrouillage a arrêté le chiffrement des fichiers dans %1 avant la fin : les fichiers qui n&apos;étaient pas encore dans le coffre ont été omis. Ajoutez-les à nouveau.</translation>
     </message>
     <message>
         <source>Only files and folders can be encrypted into a vault. These were left out:
@@ -984,7 +977,7 @@ Votre propre dossier de paramètres est utilisé à la place :
     </message>
     <message>
         <source>The lock stopped saving files to %1 before it was done: the files not yet saved there were left out. Save them again.</source>
-        <translation>Le verrouillage a arrêté l'enregistrement des fichiers dans %1 avant la fin : les fichiers qui n'y étaient pas encore enregistrés ont été omis. Enregistrez-les à nouveau.</translation>
+        <translation>Le verrouillage a arrêté l&apos;enregistrement des fichiers dans %1 avant la fin : les fichiers qui n&apos;y étaient pas encore enregistrés ont été omis. Enregistrez-les à nouveau.</translation>
     </message>
     <message>
         <source>Deleting...</source>
@@ -995,14 +988,14 @@ Votre propre dossier de paramètres est utilisé à la place :
         <translation>Ouvrir la copie conservée</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Remplacer par la version du coffre</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
-        <translation>Un autre programme a enregistré le dossier %1, et son index ne peut pas être lu ici : il est endommagé ou a été écrit avec une autre clé. Rien n'a été écrit par-dessus. Les modifications faites ici dans ce dossier ne sont pas encore enregistrées ; toutes les autres modifications sont enregistrées comme d'habitude.
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Un autre programme a enregistré le dossier %1, et son index ne peut pas être lu ici : il est endommagé ou a été écrit avec une autre clé. Rien n&apos;a été écrit par-dessus. Les modifications faites ici dans ce dossier ne sont pas encore enregistrées ; toutes les autres modifications sont enregistrées comme d&apos;habitude.
 
 Le dossier est réessayé à chaque enregistrement. Si cela persiste, enregistrez les fichiers modifiés de ce dossier hors du coffre (Enregistrer les fichiers dans), puis réparez le coffre (Propriétés du coffre, « Réparer le coffre »).</translation>
     </message>
@@ -1015,16 +1008,16 @@ Le dossier est réessayé à chaque enregistrement. Si cela persiste, enregistre
         <translation>%1 ne peut pas être synchronisé avec le coffre : %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>Une restauration du coffre « %1 » était terminée, mais la suppression de l'ancien dossier du coffre a été interrompue. Cette suppression est maintenant terminée ; le coffre contient les données de la sauvegarde.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Une restauration du coffre « %1 » était terminée, mais la suppression de l&apos;ancien dossier du coffre a été interrompue. Cette suppression est maintenant terminée ; le coffre contient les données de la sauvegarde.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>La liste des coffres %1 est absente ; votre mot de passe ne peut donc pas être vérifié avec elle. Vous pouvez commencer avec une liste vide. Le mot de passe que vous saisirez ensuite deviendra votre mot de passe de connexion, et vous ajouterez de nouveau vos coffres avec Ajouter un coffre existant, qui vérifie le mot de passe propre à chaque coffre.</translation>
     </message>
     <message>
         <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
-        <translation>Une liste des coffres vide a été créée dans %1, sous le mot de passe que vous avez saisi. Vos coffres eux-mêmes n'ont pas été touchés : ajoutez de nouveau chacun d'eux avec Ajouter un coffre existant.</translation>
+        <translation>Une liste des coffres vide a été créée dans %1, sous le mot de passe que vous avez saisi. Vos coffres eux-mêmes n&apos;ont pas été touchés : ajoutez de nouveau chacun d&apos;eux avec Ajouter un coffre existant.</translation>
     </message>
     <message>
         <source>These vaults could not be read, so they were not opened:
@@ -1032,14 +1025,14 @@ Le dossier est réessayé à chaque enregistrement. Si cela persiste, enregistre
 %1
 
 Check that each folder is there and that you may open it, then lock and log on again.</source>
-        <translation>Ces coffres n'ont pas pu être lus et n'ont donc pas été ouverts :
+        <translation>Ces coffres n&apos;ont pas pu être lus et n&apos;ont donc pas été ouverts :
 
 %1
 
-Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouillez et reconnectez-vous.</translation>
+Vérifiez que chaque dossier existe et que vous pouvez l&apos;ouvrir, puis verrouillez et reconnectez-vous.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
+        <source>&quot;%1&quot; in %2: %3</source>
         <translation>« %1 » dans %2 : %3</translation>
     </message>
     <message>
@@ -1048,15 +1041,15 @@ Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouille
     </message>
     <message>
         <source>The new vault list was saved, but the disk could not confirm it.</source>
-        <translation>La nouvelle liste des coffres a été enregistrée, mais le disque n'a pas pu le confirmer.</translation>
+        <translation>La nouvelle liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
     </message>
     <message>
         <source>The date of this change could not be saved in the settings: once the program is started again, the reminder to change your password counts from your earlier change.</source>
-        <translation>La date de cette modification n'a pas pu être enregistrée dans les paramètres : au prochain démarrage du programme, le rappel de changer votre mot de passe comptera à partir de votre modification précédente.</translation>
+        <translation>La date de cette modification n&apos;a pas pu être enregistrée dans les paramètres : au prochain démarrage du programme, le rappel de changer votre mot de passe comptera à partir de votre modification précédente.</translation>
     </message>
     <message>
         <source>it could not be read: %1 Save it again later.</source>
-        <translation>il n'a pas pu être lu : %1 Enregistrez-le de nouveau plus tard.</translation>
+        <translation>il n&apos;a pas pu être lu : %1 Enregistrez-le de nouveau plus tard.</translation>
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
@@ -1065,41 +1058,41 @@ Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouille
     <message>
         <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
 %1</source>
-        <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l'être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
+        <translation>Ces noms ne sont pas en UTF-8 valide, comme doit l&apos;être tout nom dans un coffre, et ont été laissés de côté ; renommez-les et ajoutez-les à nouveau :
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d'avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Une restauration du coffre « %1 » dans son dossier a été interrompue pendant le déplacement des fichiers du coffre. Les fichiers du coffre d&apos;avant la restauration sont conservés dans %2 : vérifiez le coffre et remettez-y depuis cet endroit ce qui lui manque.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>La liste des coffres a été enregistrée, mais le disque n'a pas pu le confirmer.</translation>
+        <translation>La liste des coffres a été enregistrée, mais le disque n&apos;a pas pu le confirmer.</translation>
     </message>
     <message>
         <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
 
 %2</source>
-        <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n'a été perdu :
+        <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme. Rien n&apos;a été perdu :
 
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
-        <translation>La restauration d'un coffre a été interrompue, mais la note du programme à son sujet n'a pas pu être lue (conservée sous %1). Si un coffre que vous avez restauré manque, restaurez-le à nouveau.</translation>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <translation>La restauration d&apos;un coffre a été interrompue, mais la note du programme à son sujet n&apos;a pas pu être lue (conservée sous %1). Si un coffre que vous avez restauré manque, restaurez-le à nouveau.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>La restauration du coffre "%1" dans %2 a été terminée, mais le programme a été arrêté avant de pouvoir le noter. Le coffre contient les données de la sauvegarde.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>La restauration du coffre &quot;%1&quot; dans %2 a été terminée, mais le programme a été arrêté avant de pouvoir le noter. Le coffre contient les données de la sauvegarde.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>La restauration du coffre "%1" dans %2 a été interrompue avant d'être terminée. Rien n'en a été conservé ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>La restauration du coffre &quot;%1&quot; dans %2 a été interrompue avant d&apos;être terminée. Rien n&apos;en a été conservé ; restaurez-le à nouveau si vous le souhaitez toujours.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
 %2</source>
-        <translation>Certaines modifications n'ont pas pu être placées dans %1 ; elles restent là où elles sont :
+        <translation>Certaines modifications n&apos;ont pas pu être placées dans %1 ; elles restent là où elles sont :
 %2</translation>
     </message>
     <message>
@@ -1108,7 +1101,7 @@ Vérifiez que chaque dossier existe et que vous pouvez l'ouvrir, puis verrouille
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
         <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si vous quittez maintenant.
 
-Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu'il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
+Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis choisissez de nouveau Quitter.</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -1123,56 +1116,56 @@ Pour les conserver, choisissez Revenir, libérez de la place sur ce lecteur ou v
         <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d'écrire %2.
+        <translation>Le coffre « %1 » ne peut pas être enregistré : impossible d&apos;écrire %2.
 
-Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
+Vérifiez que le lecteur est branché et accessible en écriture. Le coffre est enregistré dès que possible ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>La restauration du coffre "%1" a été interrompue avant d'être terminée. Ce qu'elle a laissé dans %2 n'a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n'est pas dans votre liste. Vérifiez ce dossier, supprimez-le s'il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>La restauration du coffre &quot;%1&quot; a été interrompue avant d&apos;être terminée. Ce qu&apos;elle a laissé dans %2 n&apos;a pas été supprimé, car rien ne garantit que le dossier soit encore le sien ; le coffre n&apos;est pas dans votre liste. Vérifiez ce dossier, supprimez-le s&apos;il ne contient rien de vous, et restaurez le coffre à nouveau si vous le souhaitez toujours.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
 
 Make room on that drive, for example by deleting files you no longer need, and add the file again.</source>
-        <translation>Le fichier %1 ne peut pas être ajouté : le lecteur %2 qui contient le coffre est plein, ou garderait moins de place que le coffre n'en a besoin pour enregistrer ses modifications.
+        <translation>Le fichier %1 ne peut pas être ajouté : le lecteur %2 qui contient le coffre est plein, ou garderait moins de place que le coffre n&apos;en a besoin pour enregistrer ses modifications.
 
-Libérez de la place sur ce lecteur, par exemple en supprimant des fichiers dont vous n'avez plus besoin, puis ajoutez de nouveau le fichier.</translation>
+Libérez de la place sur ce lecteur, par exemple en supprimant des fichiers dont vous n&apos;avez plus besoin, puis ajoutez de nouveau le fichier.</translation>
     </message>
     <message>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole.</source>
-        <translation>%1 était en cours d'écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu'il est complet.</translation>
+        <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>À côté du coffre « %1 » se trouve un dossier portant le nom qu'une restauration donne au dossier qu'elle met de côté, mais aucune restauration de ce programme ne l'a noté :
+        <translation>À côté du coffre « %1 » se trouve un dossier portant le nom qu&apos;une restauration donne au dossier qu&apos;elle met de côté, mais aucune restauration de ce programme ne l&apos;a noté :
 
 %2
 
-Il a été laissé tel quel, et rien n'en a été repris dans le coffre. Vérifiez-le vous-même et supprimez-le une fois sûr qu'il ne contient rien dont vous avez besoin.</translation>
+Il a été laissé tel quel, et rien n&apos;en a été repris dans le coffre. Vérifiez-le vous-même et supprimez-le une fois sûr qu&apos;il ne contient rien dont vous avez besoin.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
-        <translation>Le dossier des paramètres contient une note de restauration qui ne porte pas le contrôle de ce programme ; elle n'a donc peut-être pas été écrite par ce programme (conservée sous %1). Rien de ce qu'elle nomme n'a été déplacé ni supprimé. Si un coffre que vous avez restauré manque, restaurez-le à nouveau.</translation>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <translation>Le dossier des paramètres contient une note de restauration qui ne porte pas le contrôle de ce programme ; elle n&apos;a donc peut-être pas été écrite par ce programme (conservée sous %1). Rien de ce qu&apos;elle nomme n&apos;a été déplacé ni supprimé. Si un coffre que vous avez restauré manque, restaurez-le à nouveau.</translation>
     </message>
     <message>
         <source>The archive pass of the vault %1 was skipped: the vault is being changed by another copy of the program.</source>
-        <translation>Le passage d'archivage du coffre %1 a été ignoré : le coffre est modifié par une autre copie du programme.</translation>
+        <translation>Le passage d&apos;archivage du coffre %1 a été ignoré : le coffre est modifié par une autre copie du programme.</translation>
     </message>
     <message>
         <source>The new password is the same as your current password, so your password was not changed. Please enter a different new password.</source>
-        <translation>Le nouveau mot de passe est identique à votre mot de passe actuel, votre mot de passe n'a donc pas été modifié. Veuillez saisir un autre nouveau mot de passe.</translation>
+        <translation>Le nouveau mot de passe est identique à votre mot de passe actuel, votre mot de passe n&apos;a donc pas été modifié. Veuillez saisir un autre nouveau mot de passe.</translation>
     </message>
     <message>
         <source>The synchronization of the vault %1 was skipped: the vault is being changed by another copy of the program.</source>
@@ -1188,23 +1181,23 @@ Voulez-vous synchroniser le coffre avec %2 ?</translation>
     </message>
     <message>
         <source>The package is larger than the %1 MiB an update may have, so it was not downloaded.</source>
-        <translation>Le paquet dépasse les %1 Mio qu'une mise à jour peut avoir, il n'a donc pas été téléchargé.</translation>
+        <translation>Le paquet dépasse les %1 Mio qu&apos;une mise à jour peut avoir, il n&apos;a donc pas été téléchargé.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
         <translation>Le dossier « %1 » se trouve dans le dossier du coffre %2, aucun coffre ne peut donc y être créé. Choisissez un dossier en dehors de celui-ci.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
-        <translation>Une autre copie du programme modifie le coffre %1 : il est ouvert ici en lecture seule jusqu'à ce que cette copie le ferme.</translation>
+        <translation>Une autre copie du programme modifie le coffre %1 : il est ouvert ici en lecture seule jusqu&apos;à ce que cette copie le ferme.</translation>
     </message>
     <message>
         <source>The vault %1 can be changed here again: the other copy of the program has closed it.</source>
-        <translation>Le coffre %1 peut de nouveau être modifié ici : l'autre copie du programme l'a fermé.</translation>
+        <translation>Le coffre %1 peut de nouveau être modifié ici : l&apos;autre copie du programme l&apos;a fermé.</translation>
     </message>
     <message>
         <source>The drive of the vault %1 takes no locks, so this program cannot keep other programs from changing the vault at the same time. Where one does, its changes may be kept beside as conflict copies.</source>
-        <translation>Le lecteur du coffre %1 ne prend pas de verrous : ce programme ne peut donc pas empêcher d'autres programmes de modifier le coffre en même temps. Si l'un d'eux le fait, ses modifications peuvent être conservées à côté comme copies en conflit.</translation>
+        <translation>Le lecteur du coffre %1 ne prend pas de verrous : ce programme ne peut donc pas empêcher d&apos;autres programmes de modifier le coffre en même temps. Si l&apos;un d&apos;eux le fait, ses modifications peuvent être conservées à côté comme copies en conflit.</translation>
     </message>
     <message>
         <source>The vault %1 is open read-only: %2</source>
@@ -1224,7 +1217,7 @@ Voulez-vous synchroniser le coffre avec %2 ?</translation>
 %3
 
 Take it back into the vault under the names it was stored under, or remove it to give its room on the drive back? With Later it stays as it is, and you are asked again at the next logon.</source>
-        <translation>Le coffre %1 contient des données stockées qu'aucun index ne nomme, %2 au total : ce qu'un enregistrement qui n'a pas pu être écrit, ou un programme arrêté avant d'enregistrer, a laissé sur le lecteur.
+        <translation>Le coffre %1 contient des données stockées qu&apos;aucun index ne nomme, %2 au total : ce qu&apos;un enregistrement qui n&apos;a pas pu être écrit, ou un programme arrêté avant d&apos;enregistrer, a laissé sur le lecteur.
 
 %3
 
@@ -1244,25 +1237,25 @@ Voulez-vous les reprendre dans le coffre sous les noms sous lesquels elles ont �
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1. It is open here read-only until that copy closes it.</source>
-        <translation>Une autre copie du programme modifie le coffre %1. Il est ouvert ici en lecture seule jusqu'à ce que cette copie le ferme.</translation>
+        <translation>Une autre copie du programme modifie le coffre %1. Il est ouvert ici en lecture seule jusqu&apos;à ce que cette copie le ferme.</translation>
     </message>
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
-        <translation>Une autre copie du programme (sur %1, depuis %2) modifie le coffre %3. Il est ouvert ici en lecture seule jusqu'à ce que cette copie le ferme.</translation>
+        <translation>Une autre copie du programme (sur %1, depuis %2) modifie le coffre %3. Il est ouvert ici en lecture seule jusqu&apos;à ce que cette copie le ferme.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>Le coffre « %1 » est ouvert avec les modifications qu'il n'a pas pu enregistrer, mais son dossier %2 ne peut pas être lu : %3
+        <translation>Le coffre « %1 » est ouvert avec les modifications qu&apos;il n&apos;a pas pu enregistrer, mais son dossier %2 ne peut pas être lu : %3
 
-Vérifiez que le dossier existe et que vous pouvez l'ouvrir : les modifications sont enregistrées dès qu'il peut être écrit. D'ici là, ne quittez pas le programme.</translation>
+Vérifiez que le dossier existe et que vous pouvez l&apos;ouvrir : les modifications sont enregistrées dès qu&apos;il peut être écrit. D&apos;ici là, ne quittez pas le programme.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>Le coffre « %1 » ne peut pas être ouvert : l'un de ses fichiers de verrou n'est pas celui de ce programme. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Le coffre « %1 » ne peut pas être ouvert : l&apos;un de ses fichiers de verrou n&apos;est pas celui de ce programme. %2
 
 Supprimez-le du dossier du coffre %3, puis verrouillez et reconnectez-vous.</translation>
     </message>
@@ -1270,13 +1263,13 @@ Supprimez-le du dossier du coffre %3, puis verrouillez et reconnectez-vous.</tra
         <source>%1 cannot start: its lock file is not its own. %2
 
 Remove it, then start %1 again.</source>
-        <translation>%1 ne peut pas démarrer : son fichier de verrou n'est pas le sien. %2
+        <translation>%1 ne peut pas démarrer : son fichier de verrou n&apos;est pas le sien. %2
 
 Supprimez-le, puis relancez %1.</translation>
     </message>
     <message>
         <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
-        <translation>La liste des coffres %1 a été remplacée par un autre fichier pendant que la fenêtre était verrouillée, et ce fichier n'a pas pu être mis de côté : la liste n'a donc pas été réécrite. Vos coffres sont ouverts comme avant ; libérez de la place ou vérifiez le dossier, puis verrouillez et reconnectez-vous.</translation>
+        <translation>La liste des coffres %1 a été remplacée par un autre fichier pendant que la fenêtre était verrouillée, et ce fichier n&apos;a pas pu être mis de côté : la liste n&apos;a donc pas été réécrite. Vos coffres sont ouverts comme avant ; libérez de la place ou vérifiez le dossier, puis verrouillez et reconnectez-vous.</translation>
     </message>
     <message>
         <source>The vault list %1 was missing while the window was locked.</source>
@@ -1288,7 +1281,7 @@ Supprimez-le, puis relancez %1.</translation>
     </message>
     <message>
         <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
-        <translation>Elle n'a pas pu être réécrite à partir de la liste que détient ce programme. Vos coffres sont ouverts comme avant ; ne quittez pas le programme tant que la liste n'est pas enregistrée (verrouillez et reconnectez-vous).</translation>
+        <translation>Elle n&apos;a pas pu être réécrite à partir de la liste que détient ce programme. Vos coffres sont ouverts comme avant ; ne quittez pas le programme tant que la liste n&apos;est pas enregistrée (verrouillez et reconnectez-vous).</translation>
     </message>
     <message>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
@@ -1296,35 +1289,35 @@ Supprimez-le, puis relancez %1.</translation>
     </message>
     <message>
         <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
-        <translation>Le fichier de verrou du coffre %1, ou son dossier, a été supprimé ou remplacé pendant que ce programme modifiait le coffre. Plus rien n'y est écrit ici tant que ce programme ne détient pas de nouveau son verrou ; ce qu'il a enregistré auparavant est conservé. Si une autre copie du programme a maintenant le coffre ouvert, fermez le coffre dans l'une d'elles.</translation>
+        <translation>Le fichier de verrou du coffre %1, ou son dossier, a été supprimé ou remplacé pendant que ce programme modifiait le coffre. Plus rien n&apos;y est écrit ici tant que ce programme ne détient pas de nouveau son verrou ; ce qu&apos;il a enregistré auparavant est conservé. Si une autre copie du programme a maintenant le coffre ouvert, fermez le coffre dans l&apos;une d&apos;elles.</translation>
     </message>
     <message>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>Le coffre %1 est utilisé depuis deux endroits dont les verrous ne s'atteignent pas : une autre copie du programme (sur %2, depuis %3) le détient aussi. Il est ouvert ici en lecture seule, et là-bas également. Fermez-le dans l'un des deux endroits (déconnectez-vous là-bas), puis reconnectez-vous ici.</translation>
-    </message>
-<message>
-        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
-        <translation>Le dossier des paramètres contient une note d'une restauration que ce programme a déjà réglée : quelqu'un l'a donc remise (conservée sous %1). Rien de ce qu'elle nomme n'a été déplacé ni supprimé.</translation>
+        <translation>Le coffre %1 est utilisé depuis deux endroits dont les verrous ne s&apos;atteignent pas : une autre copie du programme (sur %2, depuis %3) le détient aussi. Il est ouvert ici en lecture seule, et là-bas également. Fermez-le dans l&apos;un des deux endroits (déconnectez-vous là-bas), puis reconnectez-vous ici.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>Le dossier des paramètres contient une note d&apos;une restauration que ce programme a déjà réglée : quelqu&apos;un l&apos;a donc remise (conservée sous %1). Rien de ce qu&apos;elle nomme n&apos;a été déplacé ni supprimé.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>À côté du coffre "%1" ou à l'intérieur se trouve un dossier nommé comme ceux dans lesquels une restauration copie, mais aucune restauration de ce programme ne l'a noté :
+        <translation>À côté du coffre &quot;%1&quot; ou à l&apos;intérieur se trouve un dossier nommé comme ceux dans lesquels une restauration copie, mais aucune restauration de ce programme ne l&apos;a noté :
 
 %2
 
-Il a été laissé tel quel. Vérifiez-le vous-même et supprimez-le une fois que vous savez qu'il ne contient rien dont vous avez besoin.</translation>
+Il a été laissé tel quel. Vérifiez-le vous-même et supprimez-le une fois que vous savez qu&apos;il ne contient rien dont vous avez besoin.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>Le coffre « %1 » ne peut pas être enregistré car le lecteur qui le contient est plein.
 
-Libérez de la place sur ce lecteur en dehors du coffre (le coffre se trouve dans %2), par exemple en supprimant ou en déplaçant d'autres fichiers dont vous n'avez plus besoin : les fichiers supprimés dans le coffre ne rendent leur place qu'une fois le coffre enregistré. Le coffre est enregistré dès qu'il y a de la place ; d'ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d'exécution.</translation>
+Libérez de la place sur ce lecteur en dehors du coffre (le coffre se trouve dans %2), par exemple en supprimant ou en déplaçant d&apos;autres fichiers dont vous n&apos;avez plus besoin : les fichiers supprimés dans le coffre ne rendent leur place qu&apos;une fois le coffre enregistré. Le coffre est enregistré dès qu&apos;il y a de la place ; d&apos;ici là, vos dernières modifications ne sont conservées que tant que le programme est en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
@@ -1332,9 +1325,9 @@ Libérez de la place sur ce lecteur en dehors du coffre (le coffre se trouve dan
 To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
         <translation>Les modifications apportées à ce coffre depuis son dernier enregistrement ne sont pas sur son lecteur et peuvent être perdues si la mise à jour est installée maintenant.
 
-Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. Libérez de la place sur ce lecteur ou vérifiez qu'il est branché et accessible en écriture, puis installez de nouveau la mise à jour.</translation>
+Pour les conserver, choisissez Revenir : la mise à jour n&apos;est pas installée. Libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis installez de nouveau la mise à jour.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1459,7 +1452,7 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation>Barre d'outils principale</translation>
+        <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -1595,19 +1588,19 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
     </message>
     <message>
         <source>Copying Item...%1</source>
-        <translation>Copie de l'élément...%1</translation>
+        <translation>Copie de l&apos;élément...%1</translation>
     </message>
     <message>
         <source>Moving Item...%1</source>
-        <translation>Déplacement de l'élément...%1</translation>
+        <translation>Déplacement de l&apos;élément...%1</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation>Déplacement de l'élément...</translation>
+        <translation>Déplacement de l&apos;élément...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>Impossible de déplacer '%1' vers '%2' !</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossible de déplacer &apos;%1&apos; vers &apos;%2&apos; !</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1667,15 +1660,15 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation>Nom de l'élément actuel non valide.</translation>
+        <translation>Nom de l&apos;élément actuel non valide.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation>Nom d'élément en double.</translation>
+        <translation>Nom d&apos;élément en double.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation>Nom de classe non valide dans l'archive.</translation>
+        <translation>Nom de classe non valide dans l&apos;archive.</translation>
     </message>
     <message>
         <source>Add a vault here</source>
@@ -1702,12 +1695,12 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
         <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>Échec du déplacement de '%1' vers '%2' !</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Échec du déplacement de &apos;%1&apos; vers &apos;%2&apos; !</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>Échec de la copie de '%1' vers '%2' !</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Échec de la copie de &apos;%1&apos; vers &apos;%2&apos; !</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1727,34 +1720,34 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation>Impossible d'écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
-        <translation>Le dossier %1 est endommagé : son index ne peut pas être lu. Rien ne peut y être placé tant que le coffre n'est pas réparé (Propriétés du coffre, « Réparer le coffre »).</translation>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Le dossier %1 est endommagé : son index ne peut pas être lu. Rien ne peut y être placé tant que le coffre n&apos;est pas réparé (Propriétés du coffre, « Réparer le coffre »).</translation>
     </message>
     <message>
         <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
-        <translation>Le coffre %1 a été supprimé, mais ses dossiers endommagés n'ont pas pu être lus : %2. Les fichiers stockés pour eux ont été laissés dans %3.</translation>
+        <translation>Le coffre %1 a été supprimé, mais ses dossiers endommagés n&apos;ont pas pu être lus : %2. Les fichiers stockés pour eux ont été laissés dans %3.</translation>
     </message>
     <message>
         <source>This folder is damaged: its index cannot be read. Repair the vault to bring its files back.</source>
         <translation>Ce dossier est endommagé : son index ne peut pas être lu. Réparez le coffre pour récupérer ses fichiers.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>« %1 » dans %2 a été modifié par un autre programme et ici : la version de l'autre programme est conservée sous « %1 », celle faite ici sous « %3 ».</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>« %1 » dans %2 a été modifié par un autre programme et ici : la version de l&apos;autre programme est conservée sous « %1 », celle faite ici sous « %3 ».</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
         <translation>« %1 » dans %2, supprimé ici, a été modifié par un autre programme : sa version est conservée.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>Le dossier « %1 » dans %2 a été renommé « %3 » par un autre programme : ce nom est conservé, et le nom donné ici, « %1 », ne l'est pas. Rien de son contenu n'est perdu.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>Le dossier « %1 » dans %2 a été renommé « %3 » par un autre programme : ce nom est conservé, et le nom donné ici, « %1 », ne l&apos;est pas. Rien de son contenu n&apos;est perdu.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>Un autre programme a aussi enregistré un élément nommé « %1 » dans %2 : celui-ci garde le nom, et celui fait ici est conservé sous « %3 ».</translation>
     </message>
     <message>
@@ -1762,8 +1755,8 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
         <translation>Le système a donné cette raison : %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
-        <translation>%1 n'est pas le fichier de verrou du programme (%2) : rien de ce coffre n'est donc écrit ici.</translation>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
+        <translation>%1 n&apos;est pas le fichier de verrou du programme (%2) : rien de ce coffre n&apos;est donc écrit ici.</translation>
     </message>
     <message>
         <source>a link or no regular file</source>
@@ -1771,7 +1764,7 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
     </message>
     <message>
         <source>it has other names</source>
-        <translation>il porte d'autres noms</translation>
+        <translation>il porte d&apos;autres noms</translation>
     </message>
     <message>
         <source>it belongs to another user</source>
@@ -1782,12 +1775,12 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
         <translation>Il désigne le programme sur %1, depuis %2, comme son détenteur. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
-        <translation>Seuls les comptes du groupe du dossier du coffre peuvent partager le coffre : une fois qu'aucune copie du programme n'a le coffre ouvert, le compte auquel appartient le fichier peut le supprimer, et le prochain chargement le recrée pour le groupe.</translation>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Seuls les comptes du groupe du dossier du coffre peuvent partager le coffre : une fois qu&apos;aucune copie du programme n&apos;a le coffre ouvert, le compte auquel appartient le fichier peut le supprimer, et le prochain chargement le recrée pour le groupe.</translation>
     </message>
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
-        <translation>%1 ne peut pas être utilisé ici (%2) ; rien de ce coffre n'est donc écrit ici.</translation>
+        <translation>%1 ne peut pas être utilisé ici (%2) ; rien de ce coffre n&apos;est donc écrit ici.</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1790,7 @@ Pour les conserver, choisissez Revenir : la mise à jour n'est pas installée. L
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation>Bienvenue dans l'assistant de nouvel appareil.
+        <translation>Bienvenue dans l&apos;assistant de nouvel appareil.
 
 Cet assistant vous guide pour configurer une nouvelle clé USB autonome.
 </translation>
@@ -1832,7 +1825,7 @@ Cet assistant vous guide pour configurer une nouvelle clé USB autonome.
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation>Téléchargement des fichiers d'installation</translation>
+        <translation>Téléchargement des fichiers d&apos;installation</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
@@ -1844,7 +1837,7 @@ Cet assistant vous guide pour configurer une nouvelle clé USB autonome.
 You can now close this Wizard and remove the device.</source>
         <translation>Appareil configuré avec succès !
 
-Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
+Vous pouvez maintenant fermer l&apos;assistant et retirer l&apos;appareil.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1858,13 +1851,13 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
         <source>These files could not be written to the flash drive:
 
 %1</source>
-        <translation>Ces fichiers n'ont pas pu être écrits sur la clé USB :
+        <translation>Ces fichiers n&apos;ont pas pu être écrits sur la clé USB :
 
 %1</translation>
     </message>
     <message>
         <source>The vault list could not be saved.</source>
-        <translation>Impossible d'enregistrer la liste des coffres.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des coffres.</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1868,7 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation>Délai de l'application</translation>
+        <translation>Délai de l&apos;application</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
@@ -1943,7 +1936,7 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation>Données de l'application</translation>
+        <translation>Données de l&apos;application</translation>
     </message>
     <message>
         <source>My Documents</source>
@@ -1987,7 +1980,7 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation>Cette option permet de changer le mot de passe d'un coffre particulier.</translation>
+        <translation>Cette option permet de changer le mot de passe d&apos;un coffre particulier.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
@@ -1999,11 +1992,11 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation>Si cette case est cochée, l'application démarre à chaque ouverture de session</translation>
+        <translation>Si cette case est cochée, l&apos;application démarre à chaque ouverture de session</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation>Démarrer à l'ouverture de session</translation>
+        <translation>Démarrer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Auto Login</source>
@@ -2011,7 +2004,7 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation>Ce bouton efface le mot de passe mémorisé proposé sur l'écran de connexion</translation>
+        <translation>Ce bouton efface le mot de passe mémorisé proposé sur l&apos;écran de connexion</translation>
     </message>
     <message>
         <source>reset remembered password</source>
@@ -2027,11 +2020,11 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>On this system vaults are not mounted with a drive letter: with this choice they open in this window only. It applies from the next logon.</source>
-        <translation>Sur ce système, les coffres ne sont pas montés avec une lettre de lecteur : avec ce choix, ils ne s'ouvrent que dans cette fenêtre. Le choix s'applique à partir de la prochaine connexion.</translation>
+        <translation>Sur ce système, les coffres ne sont pas montés avec une lettre de lecteur : avec ce choix, ils ne s&apos;ouvrent que dans cette fenêtre. Le choix s&apos;applique à partir de la prochaine connexion.</translation>
     </message>
     <message>
         <source>The new mount location applies from the next logon.</source>
-        <translation>Le nouvel emplacement de montage s'applique à partir de la prochaine connexion.</translation>
+        <translation>Le nouvel emplacement de montage s&apos;applique à partir de la prochaine connexion.</translation>
     </message>
 </context>
 <context>
@@ -2056,11 +2049,11 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenue dans l'assistant de restauration.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Cet assistant vous guide pour restaurer vos données à partir d'une sauvegarde précédente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenue dans l&apos;assistant de restauration.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Cet assistant vous guide pour restaurer vos données à partir d&apos;une sauvegarde précédente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Choisissez l'emplacement à restaurer depuis le fichier de sauvegarde, puis cliquez sur « Suivant ».</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Choisissez l&apos;emplacement à restaurer depuis le fichier de sauvegarde, puis cliquez sur « Suivant ».</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2071,7 +2064,7 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la sauvegarde à restaurer, puis cliquez sur « Suivant ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2095,8 +2088,8 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
         <translation>Précédent</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clé de chiffrement de la sauvegarde sélectionnée n'est pas disponible. &lt;/p&gt;&lt;p&gt;La sauvegarde contient une copie de la clé, protégée par un mot de passe.&lt;/p&gt;&lt;p&gt;Saisissez le mot de passe utilisé lors de la sauvegarde, puis cliquez sur « Suivant ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clé de chiffrement de la sauvegarde sélectionnée n&apos;est pas disponible. &lt;/p&gt;&lt;p&gt;La sauvegarde contient une copie de la clé, protégée par un mot de passe.&lt;/p&gt;&lt;p&gt;Saisissez le mot de passe utilisé lors de la sauvegarde, puis cliquez sur « Suivant ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2111,7 +2104,7 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Revenez en arrière et réessayez.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En cliquant sur « Restaurer », vous remplacez toutes les données du coffre sélectionné par celles de la sauvegarde.&lt;/p&gt;&lt;p&gt;Cliquez sur « Précédent » si vous devez modifier quelque chose avant de continuer.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2124,11 +2117,11 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aucun autre fichier de sauvegarde n'est disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aucun autre fichier de sauvegarde n&apos;est disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès !&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer l'assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès !&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer l&apos;assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2148,10 +2141,10 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>Le nom de coffre « %1 » enregistré dans cette sauvegarde ne peut pas servir de nom de dossier.</translation>
     </message>
     <message>
@@ -2164,27 +2157,27 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was restored.</source>
-        <translation>La sauvegarde n'a pas pu être copiée entièrement. Rien n'a été restauré.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être copiée entièrement. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. The vault %1 was left as it was.</source>
-        <translation>La sauvegarde n'a pas pu être copiée entièrement. Le coffre %1 est resté inchangé.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être copiée entièrement. Le coffre %1 est resté inchangé.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>Impossible d'enregistrer le coffre %1.</translation>
+        <translation>Impossible d&apos;enregistrer le coffre %1.</translation>
     </message>
     <message>
         <source>The vault %1 could not be restored from this backup. It was left as it was.</source>
-        <translation>Le coffre %1 n'a pas pu être restauré depuis cette sauvegarde. Il est resté inchangé.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être restauré depuis cette sauvegarde. Il est resté inchangé.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation>Impossible d'écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The vault could not be restored from this backup.</source>
-        <translation>Le coffre n'a pas pu être restauré depuis cette sauvegarde.</translation>
+        <translation>Le coffre n&apos;a pas pu être restauré depuis cette sauvegarde.</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
@@ -2207,23 +2200,23 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The vault folder %1 could not be replaced: %2.</source>
-        <translation>Le dossier du coffre %1 n'a pas pu être remplacé : %2.</translation>
+        <translation>Le dossier du coffre %1 n&apos;a pas pu être remplacé : %2.</translation>
     </message>
     <message>
         <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
-        <translation>Pendant la restauration de la sauvegarde, %1 a été remplacé par quelque chose que ce programme n'a pas créé. La restauration s'est arrêtée et n'a touché à rien d'autre.</translation>
+        <translation>Pendant la restauration de la sauvegarde, %1 a été remplacé par quelque chose que ce programme n&apos;a pas créé. La restauration s&apos;est arrêtée et n&apos;a touché à rien d&apos;autre.</translation>
     </message>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
-        <translation>Le coffre %1 a été restauré, mais %2 a été remplacé entre-temps par quelque chose que ce programme n'a pas créé. Il a été laissé tel quel.</translation>
+        <translation>Le coffre %1 a été restauré, mais %2 a été remplacé entre-temps par quelque chose que ce programme n&apos;a pas créé. Il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
-        <translation>La restauration n'a pas commencé : le programme n'a pas pu la noter dans son dossier de paramètres %1 (%2). Rien n'a été restauré.</translation>
+        <translation>La restauration n&apos;a pas commencé : le programme n&apos;a pas pu la noter dans son dossier de paramètres %1 (%2). Rien n&apos;a été restauré.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
-        <translation>Le coffre %1 n'a pas été rouvert : son dossier n'est plus celui à partir duquel il a été chargé.</translation>
+        <translation>Le coffre %1 n&apos;a pas été rouvert : son dossier n&apos;est plus celui à partir duquel il a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -2262,27 +2255,27 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>the revision is no longer there.</source>
-        <translation>la révision n'existe plus.</translation>
+        <translation>la révision n&apos;existe plus.</translation>
     </message>
     <message>
         <source>the revision is shorter than a file header.</source>
-        <translation>la révision est plus courte qu'un en-tête de fichier.</translation>
+        <translation>la révision est plus courte qu&apos;un en-tête de fichier.</translation>
     </message>
     <message>
         <source>the revision is shorter than when it was listed.</source>
-        <translation>la révision est plus courte que lorsqu'elle a été listée.</translation>
+        <translation>la révision est plus courte que lorsqu&apos;elle a été listée.</translation>
     </message>
     <message>
         <source>the revision has changed since it was listed.</source>
-        <translation>la révision a changé depuis qu'elle a été listée.</translation>
+        <translation>la révision a changé depuis qu&apos;elle a été listée.</translation>
     </message>
     <message>
         <source>The earlier version %1 could not be restored.</source>
-        <translation>La version précédente %1 n'a pas pu être restaurée.</translation>
+        <translation>La version précédente %1 n&apos;a pas pu être restaurée.</translation>
     </message>
     <message>
         <source>The earlier version %1 could not be restored: %2</source>
-        <translation>La version précédente %1 n'a pas pu être restaurée : %2</translation>
+        <translation>La version précédente %1 n&apos;a pas pu être restaurée : %2</translation>
     </message>
     <message>
         <source>the revision is a link, not a file.</source>
@@ -2290,19 +2283,19 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>the revision is not a regular file.</source>
-        <translation>la révision n'est pas un fichier ordinaire.</translation>
+        <translation>la révision n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The earlier version %1 is written back, but it is not yet safely on disk: %2</source>
-        <translation>La version précédente %1 est réécrite, mais elle n'est pas encore en sécurité sur le disque : %2</translation>
+        <translation>La version précédente %1 est réécrite, mais elle n&apos;est pas encore en sécurité sur le disque : %2</translation>
     </message>
     <message>
         <source>its folder could not be synced, so a crash could still undo it.</source>
-        <translation>son dossier n'a pas pu être synchronisé, donc un plantage pourrait encore l'annuler.</translation>
+        <translation>son dossier n&apos;a pas pu être synchronisé, donc un plantage pourrait encore l&apos;annuler.</translation>
     </message>
     <message>
         <source>the vault could not be saved.</source>
-        <translation>le coffre n'a pas pu être enregistré.</translation>
+        <translation>le coffre n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2320,10 +2313,10 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2372,8 +2365,8 @@ Vous pouvez maintenant fermer l'assistant et retirer l'appareil.</translation>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation>Merci d'utiliser %1.
-Vous utilisez %1 %2. Aucune mise à jour n'est disponible pour l'instant.
+        <translation>Merci d&apos;utiliser %1.
+Vous utilisez %1 %2. Aucune mise à jour n&apos;est disponible pour l&apos;instant.
 Veuillez réessayer plus tard.</translation>
     </message>
     <message>
@@ -2426,56 +2419,56 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation>Impossible d'ouvrir le fichier en lecture : %1
+        <translation>Impossible d&apos;ouvrir le fichier en lecture : %1
 Erreur : %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation>Impossible d'ouvrir le fichier en écriture : %1
+        <translation>Impossible d&apos;ouvrir le fichier en écriture : %1
 Erreur : %2</translation>
     </message>
     <message>
         <source>Cannot write file %1
 Error: %2</source>
-        <translation>Impossible d'écrire le fichier %1
+        <translation>Impossible d&apos;écrire le fichier %1
 Erreur : %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
     <name>VYNFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation>Le fichier %1 n'existe pas</translation>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
         <translation>Le fichier [%1] est verrouillé.
-Fermez l'application qui le verrouille, puis réessayez.</translation>
+Fermez l&apos;application qui le verrouille, puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>VYNFileWatcher</name>
     <message>
         <source>The file %1 was changed in its vault since you opened it, so your edit did not replace that version: it is kept beside it as %2.</source>
-        <translation>Le fichier %1 a été modifié dans son coffre depuis que vous l'avez ouvert ; votre modification n'a donc pas remplacé cette version : elle est conservée à côté sous le nom %2.</translation>
+        <translation>Le fichier %1 a été modifié dans son coffre depuis que vous l&apos;avez ouvert ; votre modification n&apos;a donc pas remplacé cette version : elle est conservée à côté sous le nom %2.</translation>
     </message>
     <message>
         <source>The file %1 was changed in its vault since you opened it, and your edit could not be kept beside it (%2). Your edit stays in this copy.</source>
-        <translation>Le fichier %1 a été modifié dans son coffre depuis que vous l'avez ouvert, et votre modification n'a pas pu être conservée à côté (%2). Votre modification reste dans cette copie.</translation>
+        <translation>Le fichier %1 a été modifié dans son coffre depuis que vous l&apos;avez ouvert, et votre modification n&apos;a pas pu être conservée à côté (%2). Votre modification reste dans cette copie.</translation>
     </message>
     <message>
         <source>The file %1 is no longer in an open vault; the change was not saved.</source>
-        <translation>Le fichier %1 ne se trouve plus dans un coffre ouvert ; la modification n'a pas été enregistrée.</translation>
+        <translation>Le fichier %1 ne se trouve plus dans un coffre ouvert ; la modification n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved (error %2).</source>
-        <translation>Impossible d'enregistrer le coffre %1 (erreur %2).</translation>
+        <translation>Impossible d&apos;enregistrer le coffre %1 (erreur %2).</translation>
     </message>
     <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
@@ -2485,27 +2478,27 @@ Fermez l'application qui le verrouille, puis réessayez.</translation>
     </message>
     <message>
         <source>The last changes of %1 could not be saved in the vault. The copy is kept in %2, readable by you alone, and written back at your next logon; you can also open it from there.</source>
-        <translation>Les dernières modifications de %1 n'ont pas pu être enregistrées dans le coffre. La copie est conservée dans %2, lisible par vous seul, et sera réécrite à votre prochaine connexion ; vous pouvez aussi l'ouvrir depuis cet endroit.</translation>
+        <translation>Les dernières modifications de %1 n&apos;ont pas pu être enregistrées dans le coffre. La copie est conservée dans %2, lisible par vous seul, et sera réécrite à votre prochaine connexion ; vous pouvez aussi l&apos;ouvrir depuis cet endroit.</translation>
     </message>
     <message>
         <source>The file %1 was changed elsewhere since it was opened (replaced or removed, perhaps by another program on the same vault), so your change was not saved into it. Your edit stays in this copy; the lock keeps it in %2.</source>
-        <translation>Le fichier %1 a été modifié ailleurs depuis son ouverture (remplacé ou supprimé, peut-être par un autre programme sur le même coffre) ; votre modification n'y a donc pas été enregistrée. Votre modification reste dans cette copie ; le verrouillage la conserve dans %2.</translation>
+        <translation>Le fichier %1 a été modifié ailleurs depuis son ouverture (remplacé ou supprimé, peut-être par un autre programme sur le même coffre) ; votre modification n&apos;y a donc pas été enregistrée. Votre modification reste dans cette copie ; le verrouillage la conserve dans %2.</translation>
     </message>
     <message>
         <source>The change of %1 could not be saved in its vault (%2). The copy is kept; it is written back at its next change or at your next logon.</source>
-        <translation>La modification de %1 n'a pas pu être enregistrée dans son coffre (%2). La copie est conservée ; elle sera réécrite à sa prochaine modification ou à votre prochaine connexion.</translation>
+        <translation>La modification de %1 n&apos;a pas pu être enregistrée dans son coffre (%2). La copie est conservée ; elle sera réécrite à sa prochaine modification ou à votre prochaine connexion.</translation>
     </message>
     <message>
         <source>%1 (its vault is not open)</source>
-        <translation>%1 (son coffre n'est pas ouvert)</translation>
+        <translation>%1 (son coffre n&apos;est pas ouvert)</translation>
     </message>
     <message>
         <source>%1 (the index of its folder cannot be read)</source>
-        <translation>%1 (l'index de son dossier ne peut pas être lu)</translation>
+        <translation>%1 (l&apos;index de son dossier ne peut pas être lu)</translation>
     </message>
     <message>
         <source>%1 (the vault could not be saved, error %2)</source>
-        <translation>%1 (le coffre n'a pas pu être enregistré, erreur %2)</translation>
+        <translation>%1 (le coffre n&apos;a pas pu être enregistré, erreur %2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -2513,7 +2506,7 @@ Fermez l'application qui le verrouille, puis réessayez.</translation>
     </message>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
-        <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n'a pas pu vérifier s'ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n'a pu être créé à côté pour les conserver. Aucun n'a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
+        <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : ils restent là, lisibles par vous seul. Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
@@ -2532,7 +2525,7 @@ Fermez l'application qui le verrouille, puis réessayez.</translation>
 They are kept here, readable by you alone:
 %2
 Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts n'ont pas encore pu être réécrites dans leurs coffres :
+        <translation>Les modifications laissées par une exécution précédente dans des fichiers ouverts n&apos;ont pas encore pu être réécrites dans leurs coffres :
 %1
 Elles sont conservées ici, lisibles par vous seul :
 %2
@@ -2542,7 +2535,7 @@ Ouvrez-les depuis cet endroit, ou libérez le lecteur (ou ouvrez le coffre) et r
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
 %2
 Open from there any you still need.</source>
-        <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n'a pas pu vérifier s'ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n'a pu être créé à côté pour les conserver. Aucun n'a été effacé : chacun reste là où il est, lisible par vous seul :
+        <translation>Une exécution précédente a laissé dans %1 des fichiers ouverts dont on n&apos;a pas pu vérifier s&apos;ils contiennent des modifications pas encore dans leurs coffres, car aucun dossier n&apos;a pu être créé à côté pour les conserver. Aucun n&apos;a été effacé : chacun reste là où il est, lisible par vous seul :
 %2
 Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
     </message>
@@ -2552,15 +2545,15 @@ Ouvrez depuis cet endroit ceux dont vous avez encore besoin.</translation>
 The changes are kept here:
 %2
 Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Ces fichiers ont été modifiés ou supprimés ailleurs depuis qu'une exécution précédente les a ouverts ; les modifications laissées par cette exécution n'ont donc pas été réécrites :
+        <translation>Ces fichiers ont été modifiés ou supprimés ailleurs depuis qu&apos;une exécution précédente les a ouverts ; les modifications laissées par cette exécution n&apos;ont donc pas été réécrites :
 %1
 Les modifications sont conservées ici :
 %2
-Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochaine connexion.</translation>
+Choisissez un dossier où les garder, ou laissez-les là jusqu&apos;à votre prochaine connexion.</translation>
     </message>
     <message>
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
-        <translation>Le coffre de %1 est modifié par une autre copie du programme : votre modification n'y a donc pas encore été enregistrée. Votre édition est conservée dans cette copie et réécrite dès que cette copie fermera le coffre.</translation>
+        <translation>Le coffre de %1 est modifié par une autre copie du programme : votre modification n&apos;y a donc pas encore été enregistrée. Votre édition est conservée dans cette copie et réécrite dès que cette copie fermera le coffre.</translation>
     </message>
 </context>
 <context>
@@ -2598,7 +2591,7 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A password hint helps you remember your password. Make it clear enough to remind you, but vague enough that nobody else can guess the password from it.&lt;/p&gt;&lt;p&gt;Example: for the password &lt;i&gt;Rex2011!dog&lt;/i&gt; the hint could be &lt;i&gt;puppy&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un indice de mot de passe vous aide à vous en souvenir. Il doit être assez clair pour vous le rappeler, mais assez vague pour que personne d'autre ne puisse le deviner.&lt;/p&gt;&lt;p&gt;Exemple : pour le mot de passe &lt;i&gt;Rex2011!dog&lt;/i&gt;, l'indice pourrait être &lt;i&gt;chiot&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un indice de mot de passe vous aide à vous en souvenir. Il doit être assez clair pour vous le rappeler, mais assez vague pour que personne d&apos;autre ne puisse le deviner.&lt;/p&gt;&lt;p&gt;Exemple : pour le mot de passe &lt;i&gt;Rex2011!dog&lt;/i&gt;, l&apos;indice pourrait être &lt;i&gt;chiot&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -2668,17 +2661,17 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrat de licence utilisateur final de VYN Keepwell&lt;/h3&gt;
-&lt;p&gt;Ce contrat est conclu entre vous et VYN Security BV, l'éditeur de VYN Keepwell (le logiciel). En installant ou en utilisant le logiciel, vous l'acceptez. Si vous ne l'acceptez pas, n'installez pas et n'utilisez pas le logiciel.&lt;/p&gt;
+&lt;p&gt;Ce contrat est conclu entre vous et VYN Security BV, l&apos;éditeur de VYN Keepwell (le logiciel). En installant ou en utilisant le logiciel, vous l&apos;acceptez. Si vous ne l&apos;acceptez pas, n&apos;installez pas et n&apos;utilisez pas le logiciel.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; Vous pouvez installer et utiliser le logiciel sur les ordinateurs et les clés USB que vous possédez ou contrôlez, pour vos propres fichiers.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. Votre mot de passe.&lt;/b&gt; Le logiciel chiffre vos fichiers avec une clé dérivée de votre mot de passe. Le mot de passe n'est enregistré nulle part et ne peut pas être récupéré : si vous le perdez, les fichiers de vos coffres ne pourront être ouverts ni par vous ni par l'éditeur.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Votre mot de passe.&lt;/b&gt; Le logiciel chiffre vos fichiers avec une clé dérivée de votre mot de passe. Le mot de passe n&apos;est enregistré nulle part et ne peut pas être récupéré : si vous le perdez, les fichiers de vos coffres ne pourront être ouverts ni par vous ni par l&apos;éditeur.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; Vous ne pouvez ni vendre, ni louer, ni prêter le logiciel, ni en retirer les mentions.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;4. Sauvegardes.&lt;/b&gt; Sauvegardez les fichiers qui comptent pour vous. Les supports de stockage tombent en panne et les clés USB se perdent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le logiciel est fourni en l'état, sans garantie d'aucune sorte. Dans la mesure permise par la loi, l'éditeur n'est pas responsable de la perte de données ni d'autres dommages résultant de son utilisation.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;6. Mises à jour.&lt;/b&gt; Le logiciel peut vérifier si une version plus récente existe. Il n'envoie ni fichiers ni mots de passe.&lt;/p&gt;</translation>
+&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le logiciel est fourni en l&apos;état, sans garantie d&apos;aucune sorte. Dans la mesure permise par la loi, l&apos;éditeur n&apos;est pas responsable de la perte de données ni d&apos;autres dommages résultant de son utilisation.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Mises à jour.&lt;/b&gt; Le logiciel peut vérifier si une version plus récente existe. Il n&apos;envoie ni fichiers ni mots de passe.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
-        <translation>J'accepte les termes de la licence</translation>
+        <translation>J&apos;accepte les termes de la licence</translation>
     </message>
     <message>
         <source>Install on this computer</source>
@@ -2686,7 +2679,7 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>hostname:</source>
-        <translation>nom de l'ordinateur :</translation>
+        <translation>nom de l&apos;ordinateur :</translation>
     </message>
     <message>
         <source>Install on this Flash Drive</source>
@@ -2782,7 +2775,7 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation>Aucun fichier d'index n'a été trouvé pour ce coffre. Lancez une réparation !</translation>
+        <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre. Lancez une réparation !</translation>
     </message>
     <message>
         <source>The vault in %1 cannot be used: its version file cannot be read.</source>
@@ -2790,15 +2783,15 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>The vault in %1 cannot be used: its name is not valid.</source>
-        <translation>Le coffre de %1 est inutilisable : son nom n'est pas valide.</translation>
+        <translation>Le coffre de %1 est inutilisable : son nom n&apos;est pas valide.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Impossible d'écrire la structure du coffre dans « %1 ». Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossible d&apos;écrire la structure du coffre dans « %1 ». Vérifiez que vous pouvez écrire dans ce dossier, puis réessayez.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
-        <translation>Impossible d'enregistrer la liste des coffres. Vérifiez le dossier et réessayez.</translation>
+        <translation>Impossible d&apos;enregistrer la liste des coffres. Vérifiez le dossier et réessayez.</translation>
     </message>
     <message>
         <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
@@ -2812,13 +2805,13 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
         <source>These files could not be written to the flash drive:
 
 %1</source>
-        <translation>Ces fichiers n'ont pas pu être écrits sur la clé USB :
+        <translation>Ces fichiers n&apos;ont pas pu être écrits sur la clé USB :
 
 %1</translation>
     </message>
     <message>
         <source>VYN Keepwell could not be copied to the flash drive.</source>
-        <translation>VYN Keepwell n'a pas pu être copié sur la clé USB.</translation>
+        <translation>VYN Keepwell n&apos;a pas pu être copié sur la clé USB.</translation>
     </message>
     <message>
         <source>The downloaded package holds no program for the flash drive.</source>
@@ -2826,7 +2819,7 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
-        <translation>Aucune clé USB n'est branchée : branchez-en une pour y installer le programme.</translation>
+        <translation>Aucune clé USB n&apos;est branchée : branchez-en une pour y installer le programme.</translation>
     </message>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
@@ -2838,18 +2831,18 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
-        <translation>Votre coffre et vos paramètres sont sur la clé USB. Appuyez sur Suivant pour terminer l'installation sans le programme, ou sur Retour pour réessayer la copie.</translation>
+        <translation>Votre coffre et vos paramètres sont sur la clé USB. Appuyez sur Suivant pour terminer l&apos;installation sans le programme, ou sur Retour pour réessayer la copie.</translation>
     </message>
 </context>
 <context>
     <name>VYNSync</name>
     <message>
         <source>Failed to read sync state file</source>
-        <translation>Impossible de lire le fichier d'état de synchronisation</translation>
+        <translation>Impossible de lire le fichier d&apos;état de synchronisation</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation>Échec de la synchronisation : le partenaire n'existe pas</translation>
+        <translation>Échec de la synchronisation : le partenaire n&apos;existe pas</translation>
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
@@ -2869,7 +2862,7 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>Sync failed: the vault %1 is not loaded</source>
-        <translation>Échec de la synchronisation : le coffre %1 n'est pas chargé</translation>
+        <translation>Échec de la synchronisation : le coffre %1 n&apos;est pas chargé</translation>
     </message>
     <message>
         <source>Starting...</source>
@@ -2912,48 +2905,48 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
         <translation>%1 ignoré : le fichier a changé pendant sa copie ; la prochaine synchronisation le copiera</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
-        <translation>%1 ignoré : c'est un lien, pas un dossier, donc rien du coffre n'y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez le dossier lui-même.</translation>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
+        <translation>%1 ignoré : c&apos;est un lien, pas un dossier, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez le dossier lui-même.</translation>
     </message>
     <message>
         <source>user number %1</source>
         <translation>utilisateur numéro %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
-        <translation>%1 ignoré : ce dossier appartient à %2, pas à vous, donc rien du coffre n'y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un dossier à vous.</translation>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
+        <translation>%1 ignoré : ce dossier appartient à %2, pas à vous, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un dossier à vous.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 laissé tel quel : le coffre ne peut pas contenir ce nom (il contient l'un de \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 laissé tel quel : le coffre ne peut pas contenir ce nom (il contient l&apos;un de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
-        <translation>c'est le dossier du coffre %1, il s'y trouve ou le contient</translation>
+        <translation>c&apos;est le dossier du coffre %1, il s&apos;y trouve ou le contient</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
-        <translation>c'est le dossier des paramètres du programme</translation>
+        <source>it is the program&apos;s settings folder</source>
+        <translation>c&apos;est le dossier des paramètres du programme</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
-        <translation>%1 ignoré : %2, donc rien du coffre n'y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un autre dossier.</translation>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 ignoré : %2, donc rien du coffre n&apos;y a été écrit. Retirez ce partenaire de synchronisation dans les propriétés du coffre et choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
-        <translation>%1 ignoré : ce dossier n'a pas été confirmé pour la synchronisation sur cet ordinateur, donc rien du coffre n'y a été écrit. Confirmez-le lorsque la prochaine synchronisation le demandera.</translation>
+        <translation>%1 ignoré : ce dossier n&apos;a pas été confirmé pour la synchronisation sur cet ordinateur, donc rien du coffre n&apos;y a été écrit. Confirmez-le lorsque la prochaine synchronisation le demandera.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
-        <translation>%1 ignoré : le dossier choisi pour ce partenaire de synchronisation sur cet ordinateur est %2, pas celui-ci, donc rien du coffre n'y a été écrit. Quelqu'un qui peut écrire dans le dossier du coffre a peut-être modifié sa liste de partenaires : retirez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier voulu.</translation>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 ignoré : le dossier choisi pour ce partenaire de synchronisation sur cet ordinateur est %2, pas celui-ci, donc rien du coffre n&apos;y a été écrit. Quelqu&apos;un qui peut écrire dans le dossier du coffre a peut-être modifié sa liste de partenaires : retirez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier voulu.</translation>
     </message>
     <message>
         <source>Sync state not written: the vault could not be saved: %1</source>
-        <translation>État de synchronisation non écrit : le coffre n'a pas pu être enregistré : %1</translation>
+        <translation>État de synchronisation non écrit : le coffre n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>Failed to write sync state file: %1</source>
-        <translation>Impossible d'écrire le fichier d'état de synchronisation : %1</translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;état de synchronisation : %1</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
@@ -2972,16 +2965,16 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
         <translation>%1 recopié : son dossier a été supprimé dans le coffre, mais il a été ajouté ou modifié sur le disque depuis la dernière synchronisation</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 a été modifié des deux côtés : il contient la version du coffre, et la version du disque est conservée sous %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 a été modifié des deux côtés : il contient la version du disque, et la version du coffre est conservée sous %2</translation>
     </message>
     <message>
         <source>Left alone %1: it is neither a file nor a folder, which is all a vault holds</source>
-        <translation>Laissé tel quel %1 : ce n'est ni un fichier ni un dossier, seuls éléments qu'un coffre contient</translation>
+        <translation>Laissé tel quel %1 : ce n&apos;est ni un fichier ni un dossier, seuls éléments qu&apos;un coffre contient</translation>
     </message>
     <message>
         <source>its path does not begin at the root folder (/)</source>
@@ -2989,11 +2982,11 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>it is the folder %1, where the vaults are shown as folders, lies inside it or holds it</source>
-        <translation>c'est le dossier %1, où les coffres sont présentés comme des dossiers, il s'y trouve ou le contient</translation>
+        <translation>c&apos;est le dossier %1, où les coffres sont présentés comme des dossiers, il s&apos;y trouve ou le contient</translation>
     </message>
     <message>
         <source>It is your own folder.</source>
-        <translation>C'est votre propre dossier.</translation>
+        <translation>C&apos;est votre propre dossier.</translation>
     </message>
     <message>
         <source>It lies on a drive that keeps no owners: whoever has the drive can read it.</source>
@@ -3016,8 +3009,8 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
         <translation>Outre vous, les membres du groupe %1 peuvent le lire : %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
-        <translation>%1 ignoré : tous les comptes de cet ordinateur peuvent lire ce dossier, et il n'a pas été confirmé pour la synchronisation sur cet ordinateur, donc rien du coffre n'y a été écrit. Si vous voulez y avoir les fichiers du coffre en clair, supprimez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier.</translation>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
+        <translation>%1 ignoré : tous les comptes de cet ordinateur peuvent lire ce dossier, et il n&apos;a pas été confirmé pour la synchronisation sur cet ordinateur, donc rien du coffre n&apos;y a été écrit. Si vous voulez y avoir les fichiers du coffre en clair, supprimez ce partenaire de synchronisation dans les propriétés du coffre et ajoutez de nouveau le dossier.</translation>
     </message>
     <message>
         <source>Not synchronized %1: these names differ only in letter case, which the vault cannot hold apart. Rename all but one of them.</source>
@@ -3029,27 +3022,27 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>Failed to rename %1 to keep it beside what replaced it: %2</source>
-        <translation>Impossible de renommer %1 pour le garder à côté de ce qui l'a remplacé : %2</translation>
+        <translation>Impossible de renommer %1 pour le garder à côté de ce qui l&apos;a remplacé : %2</translation>
     </message>
     <message>
         <source>%1 was replaced by a file at %2: the folder is kept as %3 until its deletion is answered</source>
-        <translation>%1 a été remplacé par un fichier à %2 : le dossier est conservé sous %3 jusqu'à ce que sa suppression soit confirmée ou refusée</translation>
+        <translation>%1 a été remplacé par un fichier à %2 : le dossier est conservé sous %3 jusqu&apos;à ce que sa suppression soit confirmée ou refusée</translation>
     </message>
     <message>
         <source>%1 was replaced by a folder at %2: the file is kept as %3 until its deletion is answered</source>
-        <translation>%1 a été remplacé par un dossier à %2 : le fichier est conservé sous %3 jusqu'à ce que sa suppression soit confirmée ou refusée</translation>
+        <translation>%1 a été remplacé par un dossier à %2 : le fichier est conservé sous %3 jusqu&apos;à ce que sa suppression soit confirmée ou refusée</translation>
     </message>
     <message>
         <source>%1 has its name back: an earlier synchronization was cut short while it renamed it</source>
-        <translation>%1 a retrouvé son nom : une synchronisation précédente a été interrompue pendant qu'elle le renommait</translation>
+        <translation>%1 a retrouvé son nom : une synchronisation précédente a été interrompue pendant qu&apos;elle le renommait</translation>
     </message>
     <message>
         <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
-        <translation>%1 laissé tel quel : une synchronisation a été interrompue pendant qu'elle renommait un élément de ce dossier, et a laissé cet élément sous le nom caché %2. Rendez-lui son nom, puis synchronisez à nouveau.</translation>
+        <translation>%1 laissé tel quel : une synchronisation a été interrompue pendant qu&apos;elle renommait un élément de ce dossier, et a laissé cet élément sous le nom caché %2. Rendez-lui son nom, puis synchronisez à nouveau.</translation>
     </message>
     <message>
         <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
-        <translation>%1 et %2 non synchronisés : les deux côtés l'ont renommé différemment : choisissez un nom.</translation>
+        <translation>%1 et %2 non synchronisés : les deux côtés l&apos;ont renommé différemment : choisissez un nom.</translation>
     </message>
 </context>
 <context>
@@ -3076,19 +3069,19 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu'à votre prochain
     </message>
     <message>
         <source>No items is synced</source>
-        <translation>Aucun élément n'a été synchronisé</translation>
+        <translation>Aucun élément n&apos;a été synchronisé</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation>La réparation s'est terminée avec succès.</translation>
+        <translation>La réparation s&apos;est terminée avec succès.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors.</source>
-        <translation>La synchronisation s'est terminée avec des erreurs.</translation>
+        <translation>La synchronisation s&apos;est terminée avec des erreurs.</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation>La synchronisation s'est terminée avec succès.</translation>
+        <translation>La synchronisation s&apos;est terminée avec succès.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3117,11 +3110,11 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Ne pas supprimer</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Mémoriser mon choix et ne plus demander</translation>
     </message>
     <message>
@@ -3130,15 +3123,15 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
-        <translation>Lorsqu'un fichier a été modifié des deux côtés, ou modifié d'un côté et supprimé de l'autre, les deux versions sont conservées : la liste indique chaque fichier et la copie gardée à côté.</translation>
+        <translation>Lorsqu&apos;un fichier a été modifié des deux côtés, ou modifié d&apos;un côté et supprimé de l&apos;autre, les deux versions sont conservées : la liste indique chaque fichier et la copie gardée à côté.</translation>
     </message>
     <message>
         <source>Synchronization finished with conflicts.</source>
-        <translation>La synchronisation s'est terminée avec des conflits.</translation>
+        <translation>La synchronisation s&apos;est terminée avec des conflits.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
-        <translation>La réponse Ne pas supprimer n'a pas pu être enregistrée : la prochaine synchronisation demandera de nouveau</translation>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>La réponse Ne pas supprimer n&apos;a pas pu être enregistrée : la prochaine synchronisation demandera de nouveau</translation>
     </message>
     <message>
         <source>Not done, and tried again by the next synchronization:</source>
@@ -3376,7 +3369,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>The synchronization peer could not be added.</source>
-        <translation>Impossible d'ajouter le partenaire de synchronisation.</translation>
+        <translation>Impossible d&apos;ajouter le partenaire de synchronisation.</translation>
     </message>
     <message>
         <source>The synchronization peer could not be removed.</source>
@@ -3412,7 +3405,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation>Début de la réparation du fichier d'index</translation>
+        <translation>Début de la réparation du fichier d&apos;index</translation>
     </message>
     <message>
         <source>Cancelled: the stored files left are not looked at</source>
@@ -3424,7 +3417,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation>Impossible d'enregistrer l'index réparé. Les modifications sont conservées et seront enregistrées plus tard.</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;index réparé. Les modifications sont conservées et seront enregistrées plus tard.</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
@@ -3432,23 +3425,23 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>The vault folder %1 is missing, empty or cannot be read: nothing was repaired.</source>
-        <translation>Le dossier du coffre %1 est absent, vide ou illisible : rien n'a été réparé.</translation>
+        <translation>Le dossier du coffre %1 est absent, vide ou illisible : rien n&apos;a été réparé.</translation>
     </message>
     <message>
         <source>The vault is not loaded and its index exists: log on to the vault before repairing it.</source>
-        <translation>Le coffre n'est pas chargé et son index existe : connectez-vous au coffre avant de le réparer.</translation>
+        <translation>Le coffre n&apos;est pas chargé et son index existe : connectez-vous au coffre avant de le réparer.</translation>
     </message>
     <message>
         <source>The latest changes of the vault could not be saved: nothing was repaired.</source>
-        <translation>Impossible d'enregistrer les dernières modifications du coffre : rien n'a été réparé.</translation>
+        <translation>Impossible d&apos;enregistrer les dernières modifications du coffre : rien n&apos;a été réparé.</translation>
     </message>
     <message>
         <source>it is a link</source>
-        <translation>c'est un lien</translation>
+        <translation>c&apos;est un lien</translation>
     </message>
     <message>
         <source>it does not lie at the place of its name</source>
-        <translation>il ne se trouve pas à l'emplacement de son nom</translation>
+        <translation>il ne se trouve pas à l&apos;emplacement de son nom</translation>
     </message>
     <message>
         <source>Index of folder %1 written again</source>
@@ -3464,11 +3457,11 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
-        <translation>son nom stocké %1 n'est pas un chemin sûr</translation>
+        <translation>son nom stocké %1 n&apos;est pas un chemin sûr</translation>
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation>l'index de son dossier %1 est illisible</translation>
+        <translation>l&apos;index de son dossier %1 est illisible</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
@@ -3514,16 +3507,16 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
-        <translation>Ni l'index du coffre ni les fichiers stockés ne s'ouvrent avec la clé de ce coffre : rien n'a été réparé.</translation>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Ni l&apos;index du coffre ni les fichiers stockés ne s&apos;ouvrent avec la clé de ce coffre : rien n&apos;a été réparé.</translation>
     </message>
     <message>
         <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
-        <translation>L'index endommagé %1 ne peut pas être mis de côté : rien n'a été réparé.</translation>
+        <translation>L&apos;index endommagé %1 ne peut pas être mis de côté : rien n&apos;a été réparé.</translation>
     </message>
     <message>
         <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
-        <translation>L'index %1 ne peut pas être lu : mis de côté sous %2, reconstruit à partir des fichiers stockés</translation>
+        <translation>L&apos;index %1 ne peut pas être lu : mis de côté sous %2, reconstruit à partir des fichiers stockés</translation>
     </message>
     <message>
         <source>Removed the old index of the folder %1</source>
@@ -3535,7 +3528,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>The damaged version file %1 cannot be written again: nothing was repaired.</source>
-        <translation>Le fichier de version endommagé %1 ne peut pas être réécrit : rien n'a été réparé.</translation>
+        <translation>Le fichier de version endommagé %1 ne peut pas être réécrit : rien n&apos;a été réparé.</translation>
     </message>
     <message>
         <source>The version file %1 was missing: written again</source>
@@ -3547,15 +3540,15 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>the damaged key file could not be written again</source>
-        <translation>le fichier de clés endommagé n'a pas pu être réécrit</translation>
+        <translation>le fichier de clés endommagé n&apos;a pas pu être réécrit</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>Le fichier de clés %1 ne peut pas être lu : mis de côté sous le nom %2, réécrit avec la clé du coffre</translation>
     </message>
     <message>
         <source>The repair is finished, but some changes made to the vault after %1 were lost with its damaged journal and could not be brought back.</source>
-        <translation>La réparation est terminée, mais certaines modifications apportées au coffre après %1 ont été perdues avec son journal endommagé et n'ont pas pu être récupérées.</translation>
+        <translation>La réparation est terminée, mais certaines modifications apportées au coffre après %1 ont été perdues avec son journal endommagé et n&apos;ont pas pu être récupérées.</translation>
     </message>
     <message>
         <source>%1 cannot be synchronized with the vault: %2.</source>
@@ -3584,20 +3577,20 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrat de licence utilisateur final de VYN Keepwell&lt;/h3&gt;
-&lt;p&gt;Ce contrat est conclu entre vous et VYN Security BV (l'éditeur) et couvre le logiciel VYN Keepwell, ses mises à jour et sa documentation (le logiciel). En cochant la case ci-dessous et en continuant, vous l'acceptez.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; L'éditeur vous accorde une licence personnelle, non exclusive et non transférable pour installer et utiliser le logiciel sur les ordinateurs et clés USB que vous possédez ou contrôlez.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. Vos données.&lt;/b&gt; Le logiciel chiffre vos fichiers avec des clés dérivées de votre mot de passe. L'éditeur ne reçoit jamais votre mot de passe ni vos clés et ne peut pas récupérer les fichiers si le mot de passe est perdu. Conservez votre mot de passe et vos sauvegardes en lieu sûr.&lt;/p&gt;
+&lt;p&gt;Ce contrat est conclu entre vous et VYN Security BV (l&apos;éditeur) et couvre le logiciel VYN Keepwell, ses mises à jour et sa documentation (le logiciel). En cochant la case ci-dessous et en continuant, vous l&apos;acceptez.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; L&apos;éditeur vous accorde une licence personnelle, non exclusive et non transférable pour installer et utiliser le logiciel sur les ordinateurs et clés USB que vous possédez ou contrôlez.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Vos données.&lt;/b&gt; Le logiciel chiffre vos fichiers avec des clés dérivées de votre mot de passe. L&apos;éditeur ne reçoit jamais votre mot de passe ni vos clés et ne peut pas récupérer les fichiers si le mot de passe est perdu. Conservez votre mot de passe et vos sauvegardes en lieu sûr.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; Vous ne pouvez ni louer, ni donner en crédit-bail, ni sous-licencier le logiciel, ni en retirer les mentions. Certaines parties du logiciel sont des composants open source sous leurs propres licences, indiquées avec lui ; rien ici ne limite vos droits au titre de ces licences.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;4. Mises à jour.&lt;/b&gt; Le logiciel peut rechercher des mises à jour, comme décrit ci-dessous, et ne les installe qu'avec votre accord.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le logiciel est fourni en l'état, sans aucune garantie, dans la mesure permise par la loi. L'éditeur n'est pas responsable des données perdues ni des autres dommages résultant de son utilisation, dans la mesure permise par la loi.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Mises à jour.&lt;/b&gt; Le logiciel peut rechercher des mises à jour, comme décrit ci-dessous, et ne les installe qu&apos;avec votre accord.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le logiciel est fourni en l&apos;état, sans aucune garantie, dans la mesure permise par la loi. L&apos;éditeur n&apos;est pas responsable des données perdues ni des autres dommages résultant de son utilisation, dans la mesure permise par la loi.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Fin.&lt;/b&gt; Cette licence prend fin si vous ne la respectez pas ; vous devez alors supprimer le logiciel.&lt;/p&gt;
-&lt;p&gt;Questions : &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Confidentialité : &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Questions : &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Confidentialité : &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Contrat de licence utilisateur final standard&lt;/h3&gt;&lt;p&gt;Le contrat standard de la gamme de produits VYN Security. Il s'applique lorsqu'un produit n'est pas accompagné de son propre contrat.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Contrat de licence utilisateur final standard&lt;/h3&gt;&lt;p&gt;Le contrat standard de la gamme de produits VYN Security. Il s&apos;applique lorsqu&apos;un produit n&apos;est pas accompagné de son propre contrat.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h4&gt;Periodic checking for updates:&lt;/h4&gt;
@@ -3614,38 +3607,38 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,24 +3779,24 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3812,7 +3805,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
 &lt;p&gt;Cette application communique périodiquement avec un serveur sur Internet afin de trouver et de récupérer les mises à jour du logiciel.&lt;/p&gt;
 &lt;p&gt;Ce comportement peut être désactivé dans la boîte de dialogue de recherche de mises à jour.&lt;/p&gt;
 &lt;h4&gt;OpenSSL&lt;/h4&gt;
-&lt;p&gt;Ce produit comprend des logiciels développés par l'OpenSSL Project pour l'OpenSSL Toolkit (https://www.openssl.org/). OpenSSL 3 est distribué sous la licence Apache, version 2.0 (en anglais) :&lt;/p&gt;
+&lt;p&gt;Ce produit comprend des logiciels développés par l&apos;OpenSSL Project pour l&apos;OpenSSL Toolkit (https://www.openssl.org/). OpenSSL 3 est distribué sous la licence Apache, version 2.0 (en anglais) :&lt;/p&gt;
 &lt;pre&gt;
                                  Apache License
                            Version 2.0, January 2004
@@ -3822,38 +3815,38 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4019,7 +4012,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>I accept the license terms</source>
-        <translation>J'accepte les termes de la licence</translation>
+        <translation>J&apos;accepte les termes de la licence</translation>
     </message>
     <message>
         <source>Next</source>
@@ -4039,24 +4032,24 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrat de licence utilisateur final de la clé USB&lt;/h3&gt;
-&lt;p&gt;Ce contrat est conclu entre vous et le fabricant de votre clé USB (le fabricant) et couvre le logiciel et les appareils qu'il fournit. En cochant la case ci-dessous, vous l'acceptez.&lt;/p&gt;
+&lt;p&gt;Ce contrat est conclu entre vous et le fabricant de votre clé USB (le fabricant) et couvre le logiciel et les appareils qu&apos;il fournit. En cochant la case ci-dessous, vous l&apos;acceptez.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Utilisation.&lt;/b&gt; Vous pouvez utiliser le logiciel fourni sur les clés USB du fabricant avec ces clés, sur des ordinateurs que vous possédez ou contrôlez.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. Absence de garantie.&lt;/b&gt; Le logiciel est fourni en l'état, dans la mesure permise par la loi ; la garantie du fabricant sur l'appareil lui-même n'est pas affectée.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Absence de garantie.&lt;/b&gt; Le logiciel est fourni en l&apos;état, dans la mesure permise par la loi ; la garantie du fabricant sur l&apos;appareil lui-même n&apos;est pas affectée.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Confidentialité.&lt;/b&gt; La manière dont le fabricant traite les données personnelles est décrite dans sa déclaration de confidentialité.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>J'ai lu et j'accepte le contrat de licence et la &lt;a href="https://www.drivemaker.invalid/privacy"&gt;déclaration de confidentialité&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>J&apos;ai lu et j&apos;accepte le contrat de licence et la &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;déclaration de confidentialité&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell pour clés USB&lt;/h3&gt;
-&lt;p&gt;VYN Security BV accorde aux utilisateurs des clés USB du fabricant la licence d'utiliser le VYN Keepwell fourni sur ces clés, sous réserve du contrat du fabricant ci-dessus. Votre mot de passe et vos clés ne quittent jamais votre ordinateur ni votre clé.&lt;/p&gt;</translation>
+&lt;p&gt;VYN Security BV accorde aux utilisateurs des clés USB du fabricant la licence d&apos;utiliser le VYN Keepwell fourni sur ces clés, sous réserve du contrat du fabricant ci-dessus. Votre mot de passe et vos clés ne quittent jamais votre ordinateur ni votre clé.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Next</source>
@@ -4082,7 +4075,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         <translation>Copiez-collez des fichiers dans la fenêtre principale</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>Cliquez sur « Ajouter des fichiers » pour parcourir et ajouter des fichiers</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AboutDialog</name>
@@ -53,8 +54,8 @@
         <translation>Impossibile leggere lo spazio libero di %1: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
-        <translation>Il ripristino di questo backup richiede %1, ma sull'unità della cassaforte sono liberi solo %2.</translation>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
+        <translation>Il ripristino di questo backup richiede %1, ma sull&apos;unità della cassaforte sono liberi solo %2.</translation>
     </message>
     <message>
         <source>The stored data of %1 is missing.</source>
@@ -74,13 +75,13 @@
     </message>
     <message>
         <source>The stored data of %1 has a damaged header.</source>
-        <translation>I dati archiviati di %1 hanno un'intestazione danneggiata.</translation>
+        <translation>I dati archiviati di %1 hanno un&apos;intestazione danneggiata.</translation>
     </message>
     <message>
         <source>The folder index of %1 cannot be read.</source>
-        <translation>Impossibile leggere l'indice della cartella %1.</translation>
+        <translation>Impossibile leggere l&apos;indice della cartella %1.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 ha continuato a cambiare durante la copia.</translation>
     </message>
@@ -168,7 +169,7 @@
     </message>
     <message>
         <source>The vault is no longer there.</source>
-        <translation>La cassaforte non c'è più.</translation>
+        <translation>La cassaforte non c&apos;è più.</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>Un buon suggerimento ti ricorda la password senza rivelarla ad altri. Scrivi qualcosa che solo tu puoi collegare alla password.
 
-Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio primo cane e l'anno in cui è arrivato".</translation>
+Ad esempio, per la password &quot;Rover#2009&quot; il suggerimento potrebbe essere &quot;il mio primo cane e l&apos;anno in cui è arrivato&quot;.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -277,7 +278,7 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
     </message>
     <message>
         <source>%1 is not a plain file (a FIFO, a device or a folder stands there).</source>
-        <translation>%1 non è un file normale (al suo posto c'è una FIFO, un dispositivo o una cartella).</translation>
+        <translation>%1 non è un file normale (al suo posto c&apos;è una FIFO, un dispositivo o una cartella).</translation>
     </message>
     <message>
         <source>%1 belongs to another account.</source>
@@ -343,8 +344,8 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
         <translation>No</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>Impossibile salvare la cassaforte "%1".</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Impossibile salvare la cassaforte &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -356,7 +357,7 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente. L'errore è: %1</translation>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente. L&apos;errore è: %1</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
@@ -367,24 +368,24 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
         <translation>Impossibile copiare o spostare questi elementi: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>Impossibile copiare o tagliare %1: il percorso contiene il carattere "|".</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>Impossibile copiare o tagliare %1: il percorso contiene il carattere &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 contiene già un file denominato '%2'. Sostituire il file esistente?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 contiene già un file denominato &apos;%2&apos;. Sostituire il file esistente?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation>Impossibile cifrare il file selezionato. Potrebbe dipendere da un limite del file system della chiavetta USB o dall'unità piena.</translation>
+        <translation>Impossibile cifrare il file selezionato. Potrebbe dipendere da un limite del file system della chiavetta USB o dall&apos;unità piena.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>La cartella contiene già un file '%1'. Sostituire il file esistente?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La cartella contiene già un file &apos;%1&apos;. Sostituire il file esistente?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
         <translation>Esiste già una cartella con questo nome. Specifica un nome diverso e riprova.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Impossibile creare la cartella '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossibile creare la cartella &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -456,11 +457,11 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation>L'elemento selezionato non è una cartella.</translation>
+        <translation>L&apos;elemento selezionato non è una cartella.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation>L'estensione del file verrà modificata. Rinominarlo davvero?</translation>
+        <translation>L&apos;estensione del file verrà modificata. Rinominarlo davvero?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
@@ -472,7 +473,7 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation>L'applicazione non riesce a rinominare il file</translation>
+        <translation>L&apos;applicazione non riesce a rinominare il file</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -488,7 +489,7 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation>La cassaforte sulla chiavetta USB non c'è. Crearne una nuova?</translation>
+        <translation>La cassaforte sulla chiavetta USB non c&apos;è. Crearne una nuova?</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -515,7 +516,7 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
         <translation>Carica cassaforte</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>La posizione della cassaforte è accessibile, ma non è stato possibile caricarla. Provare a ripararla?</translation>
     </message>
     <message>
@@ -547,12 +548,12 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
         <translation>La password è stata cambiata.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>La password di %1 è scaduta. Si consiglia di cambiarla spesso per garantire il massimo livello di sicurezza. Cambiarla ora?</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation>Attendi il completamento dell'indice di ricerca...</translation>
+        <translation>Attendi il completamento dell&apos;indice di ricerca...</translation>
     </message>
     <message>
         <source> - About</source>
@@ -560,7 +561,7 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
     </message>
     <message>
         <source>The vault list could not be saved.</source>
-        <translation>Impossibile salvare l'elenco delle casseforti.</translation>
+        <translation>Impossibile salvare l&apos;elenco delle casseforti.</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
@@ -591,8 +592,8 @@ Ad esempio, per la password "Rover#2009" il suggerimento potrebbe essere "il mio
         <translation>Esiste già una cassaforte con questo nome. Specifica un nome diverso e riprova.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Impossibile scrivere la struttura della cassaforte in "%1". Verifica di poter scrivere in questa cartella e riprova.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte in &quot;%1&quot;. Verifica di poter scrivere in questa cartella e riprova.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -614,7 +615,7 @@ Inserisci un nuovo nome</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation>Impossibile aggiungere questa cassaforte. L'errore è: %1</translation>
+        <translation>Impossibile aggiungere questa cassaforte. L&apos;errore è: %1</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -630,7 +631,7 @@ Inserisci un nuovo nome</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation>L'elemento selezionato non è una cassaforte.</translation>
+        <translation>L&apos;elemento selezionato non è una cassaforte.</translation>
     </message>
     <message>
         <source>Create a new vault</source>
@@ -641,10 +642,10 @@ Inserisci un nuovo nome</translation>
         <translation>Aggiungi una cassaforte esistente</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>Le casseforti non possono essere mostrate come cartelle in "Le mie casseforti"; si aprono comunque in questa finestra.
+        <translation>Le casseforti non possono essere mostrate come cartelle in &quot;Le mie casseforti&quot;; si aprono comunque in questa finestra.
 
 Il motivo: %1</translation>
     </message>
@@ -670,7 +671,7 @@ Il motivo: %1</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation>%1 non può continuare perché l'unità USB in uso è stata rimossa. Fai clic su OK per uscire da %1</translation>
+        <translation>%1 non può continuare perché l&apos;unità USB in uso è stata rimossa. Fai clic su OK per uscire da %1</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
@@ -690,15 +691,15 @@ Il motivo: %1</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation>Download dell'aggiornamento...              </translation>
+        <translation>Download dell&apos;aggiornamento...              </translation>
     </message>
     <message>
         <source>The address of the package is not an https address.</source>
-        <translation>L'indirizzo del pacchetto non è un indirizzo https.</translation>
+        <translation>L&apos;indirizzo del pacchetto non è un indirizzo https.</translation>
     </message>
     <message>
         <source>The address of the package names no valid file.</source>
-        <translation>L'indirizzo del pacchetto non indica un file valido.</translation>
+        <translation>L&apos;indirizzo del pacchetto non indica un file valido.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
@@ -734,11 +735,11 @@ Il motivo: %1</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation>Impossibile aggiornare l'applicazione.</translation>
+        <translation>Impossibile aggiornare l&apos;applicazione.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation>L'applicazione applicherà ora l'aggiornamento e si riavvierà.</translation>
+        <translation>L&apos;applicazione applicherà ora l&apos;aggiornamento e si riavvierà.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
@@ -754,7 +755,7 @@ Il motivo: %1</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation>Recupero dell'elenco dei file da sincronizzare...</translation>
+        <translation>Recupero dell&apos;elenco dei file da sincronizzare...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
@@ -762,7 +763,7 @@ Il motivo: %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation>Non c'è nulla di cui fare il backup: la cassaforte non contiene dati.</translation>
+        <translation>Non c&apos;è nulla di cui fare il backup: la cassaforte non contiene dati.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
@@ -777,7 +778,7 @@ Il motivo: %1</translation>
         <translation>Backup completato correttamente.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Nessun file di backup nella posizione dei backup</translation>
     </message>
     <message>
@@ -795,8 +796,8 @@ Il motivo: %1</translation>
         <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può verificare un pacchetto scaricato. Aggiornamenti e copie portatili non sono disponibili.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
-        <translation>L'indice della cassaforte %1 è danneggiato e non può essere letto, quindi la cassaforte non può essere aperta. Vuoi ripararla ora? L'indice danneggiato viene conservato accanto ai file della cassaforte.</translation>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
+        <translation>L&apos;indice della cassaforte %1 è danneggiato e non può essere letto, quindi la cassaforte non può essere aperta. Vuoi ripararla ora? L&apos;indice danneggiato viene conservato accanto ai file della cassaforte.</translation>
     </message>
     <message>
         <source>The file %1 was not saved: its stored data in the vault is cut short or damaged and cannot be read whole. Nothing was written for it. Restore the vault from a backup to get the whole file back.</source>
@@ -804,7 +805,7 @@ Il motivo: %1</translation>
     </message>
     <message>
         <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
-        <translation>Non è stato possibile leggere l'elenco delle casseforti: è danneggiato. È stato messo da parte come %1 e un elenco vuoto ne ha preso il posto. Le tue casseforti non sono state toccate: aggiungile di nuovo una per una con Aggiungi cassaforte esistente.</translation>
+        <translation>Non è stato possibile leggere l&apos;elenco delle casseforti: è danneggiato. È stato messo da parte come %1 e un elenco vuoto ne ha preso il posto. Le tue casseforti non sono state toccate: aggiungile di nuovo una per una con Aggiungi cassaforte esistente.</translation>
     </message>
     <message>
         <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
@@ -815,40 +816,32 @@ Il motivo: %1</translation>
         <translation>La cassaforte non si apre con questa password. Se la password è corretta, il suo file delle chiavi %1 potrebbe essere danneggiato: ripristina la cassaforte da un backup oppure riparala dove è ancora elencata. Vuoi riprovare?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>La cassaforte "%1" non può essere salvata perché l'unità che la contiene è piena.
-
-Libera spazio su quell'unità (la cassaforte si trova in %2), ad esempio eliminando i file che non ti servono più. La cassaforte viene salvata non appena c'è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>La cartella %1 della cassaforte %2 è danneggiata: il suo indice non può essere letto, quindi i suoi file non vengono mostrati. Vuoi provare a riparare la cassaforte ora?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
-        <translation>Il file di versione della cassaforte %1 è danneggiato, quindi la cassaforte non può essere aperta. Vuoi ripararlo ora? La riparazione lo riscrive dall'indice della cassaforte; il file danneggiato viene conservato accanto ai file della cassaforte.</translation>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
+        <translation>Il file di versione della cassaforte %1 è danneggiato, quindi la cassaforte non può essere aperta. Vuoi ripararlo ora? La riparazione lo riscrive dall&apos;indice della cassaforte; il file danneggiato viene conservato accanto ai file della cassaforte.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
-        <translation>L'indice della cassaforte %1 manca, quindi la cassaforte non può essere aperta. Vuoi ripararlo ora? La riparazione lo ricostruisce dai file memorizzati della cassaforte.</translation>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
+        <translation>L&apos;indice della cassaforte %1 manca, quindi la cassaforte non può essere aperta. Vuoi ripararlo ora? La riparazione lo ricostruisce dai file memorizzati della cassaforte.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Non è stato possibile rileggere tutte le modifiche apportate alla cassaforte %1 dopo %2: il suo registro è danneggiato. Le modifiche precedenti alla parte danneggiata sono state mantenute; quelle successive sono perse. Controlla i file che hai modificato da allora. Il registro danneggiato viene conservato accanto ai file della cassaforte.</translation>
     </message>
     <message>
         <source>Not available while VYN Keepwell runs from a flash drive.</source>
-        <translation>Non disponibile mentre VYN Keepwell viene eseguito da un'unità flash.</translation>
+        <translation>Non disponibile mentre VYN Keepwell viene eseguito da un&apos;unità flash.</translation>
     </message>
     <message>
         <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
-        <translation>Non disponibile: questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può copiare una versione verificata del programma su un'unità flash.</translation>
+        <translation>Non disponibile: questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento, quindi non può copiare una versione verificata del programma su un&apos;unità flash.</translation>
     </message>
     <message>
         <source>Attach a USB flash drive to prepare it.</source>
-        <translation>Collegare un'unità flash USB per prepararla.</translation>
+        <translation>Collegare un&apos;unità flash USB per prepararla.</translation>
     </message>
     <message>
         <source>Waiting for the synchronization to stop...</source>
@@ -856,11 +849,11 @@ Libera spazio su quell'unità (la cassaforte si trova in %2), ad esempio elimina
     </message>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The folder is left as it is. Restore the vault from a backup with Restore Vault Data.</source>
-        <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cartella resta com'è. Ripristina la cassaforte da un backup con Ripristina dati delle casseforti.</translation>
+        <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cartella resta com&apos;è. Ripristina la cassaforte da un backup con Ripristina dati delle casseforti.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
-        <translation>L'elenco delle casseforti %1 è danneggiato: non può essere letto e la password non può essere verificata con esso. Può metterlo da parte e iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>L&apos;elenco delle casseforti %1 è danneggiato: non può essere letto e la password non può essere verificata con esso. Può metterlo da parte e iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
     </message>
     <message>
         <source>Start an empty list</source>
@@ -872,7 +865,7 @@ Libera spazio su quell'unità (la cassaforte si trova in %2), ad esempio elimina
     </message>
     <message>
         <source>The folder %1 cannot be read (permission denied). Ask its owner for access, or choose another folder.</source>
-        <translation>Impossibile leggere la cartella %1 (permesso negato). Chiedi l'accesso al suo proprietario o scegli un'altra cartella.</translation>
+        <translation>Impossibile leggere la cartella %1 (permesso negato). Chiedi l&apos;accesso al suo proprietario o scegli un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>The two passwords are not the same. Nothing was changed.</source>
@@ -901,8 +894,8 @@ Viene invece usata la tua cartella delle impostazioni:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>il suo nome contiene un carattere non consentito su tutte le piattaforme (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>il suo nome contiene un carattere non consentito su tutte le piattaforme (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,7 +906,7 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>il suo indice della cartella è danneggiato e non può essere letto; ripara la cassaforte (Proprietà della cassaforte, «Ripara cassaforte»)</translation>
     </message>
     <message>
@@ -933,36 +926,36 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>Conserva le modifiche in</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto prima di essere completato. La cassaforte è rimasta com'era prima del ripristino; ripristinala di nuovo se lo desideri ancora.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto prima di essere completato. La cassaforte è rimasta com&apos;era prima del ripristino; ripristinala di nuovo se lo desideri ancora.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto. La cassaforte com'era prima del ripristino è conservata in %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto. La cassaforte com&apos;era prima del ripristino è conservata in %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto e la copia ripristinata non è completa. La cassaforte è stata rimessa com'era prima del ripristino.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto e la copia ripristinata non è completa. La cassaforte è stata rimessa com&apos;era prima del ripristino.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto e la copia ripristinata non è completa. La cassaforte com'era prima del ripristino è conservata in %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto e la copia ripristinata non è completa. La cassaforte com&apos;era prima del ripristino è conservata in %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato: la cassaforte contiene i dati del backup.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato: la cassaforte contiene i dati del backup.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato, ma non è stato possibile rimuovere la vecchia cartella della cassaforte %2: rimuovila tu stesso dopo aver controllato la cassaforte.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto dopo che la copia ripristinata aveva preso il posto della cassaforte. Il ripristino è stato completato, ma non è stato possibile rimuovere la vecchia cartella della cassaforte %2: rimuovila tu stesso dopo aver controllato la cassaforte.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>La cartella "%1" contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, e non contiene file. Creare di nuovo la cassaforte in essa?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, e non contiene file. Creare di nuovo la cassaforte in essa?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>La cartella "%1" contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>La cartella &quot;%1&quot; contiene una nuova cassaforte non completata: la sua creazione è stata interrotta prima che la chiave fosse salvata, quindi non può essere aperta. Non contiene file; usare Nuova cassaforte su questa cartella per crearla di nuovo.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -970,7 +963,7 @@ Viene invece usata la tua cartella delle impostazioni:
     </message>
     <message>
         <source>The vault %1 is on a read-only drive, so nothing in it can be changed.</source>
-        <translation>La cassaforte %1 si trova su un'unità di sola lettura, quindi non è possibile modificare nulla al suo interno.</translation>
+        <translation>La cassaforte %1 si trova su un&apos;unità di sola lettura, quindi non è possibile modificare nulla al suo interno.</translation>
     </message>
     <message>
         <source>The lock stopped encrypting files into %1 before it was done: the files not yet in the vault were left out. Add them again.</source>
@@ -995,16 +988,16 @@ Viene invece usata la tua cartella delle impostazioni:
         <translation>Apri la copia conservata</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Sostituisci con la versione della cassaforte</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
-        <translation>Un altro programma ha salvato la cartella %1 e il suo indice non può essere letto qui: è danneggiato o è stato scritto con un'altra chiave. Non è stato scritto nulla sopra. Le modifiche fatte qui in quella cartella non sono ancora salvate; tutte le altre modifiche vengono salvate come sempre.
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Un altro programma ha salvato la cartella %1 e il suo indice non può essere letto qui: è danneggiato o è stato scritto con un&apos;altra chiave. Non è stato scritto nulla sopra. Le modifiche fatte qui in quella cartella non sono ancora salvate; tutte le altre modifiche vengono salvate come sempre.
 
-La cartella viene riprovata a ogni salvataggio. Se resta così, salva i file modificati di quella cartella fuori dalla cassaforte (Salva file in) e ripara la cassaforte (Proprietà della cassaforte, "Ripara cassaforte").</translation>
+La cartella viene riprovata a ogni salvataggio. Se resta così, salva i file modificati di quella cartella fuori dalla cassaforte (Salva file in) e ripara la cassaforte (Proprietà della cassaforte, &quot;Ripara cassaforte&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1015,12 +1008,12 @@ La cartella viene riprovata a ogni salvataggio. Se resta così, salva i file mod
         <translation>%1 non può essere sincronizzata con la cassaforte: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>Un ripristino della cassaforte "%1" era terminato, ma la rimozione della vecchia cartella della cassaforte è stata interrotta. Ora quella rimozione è terminata; la cassaforte contiene i dati del backup.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; era terminato, ma la rimozione della vecchia cartella della cassaforte è stata interrotta. Ora quella rimozione è terminata; la cassaforte contiene i dati del backup.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
-        <translation>L'elenco delle casseforti %1 manca, quindi la password non può essere verificata con esso. Può iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
+        <translation>L&apos;elenco delle casseforti %1 manca, quindi la password non può essere verificata con esso. Può iniziare con un elenco vuoto. La password che digiterà poi diventerà la password di accesso, e aggiungerà di nuovo le casseforti con Aggiungi cassaforte esistente, che verifica la password propria di ogni cassaforte.</translation>
     </message>
     <message>
         <source>An empty vault list was made in %1, under the password you typed. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
@@ -1039,8 +1032,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di nuovo.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" in %2: %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; in %2: %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1060,7 +1053,7 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
     </message>
     <message>
         <source>The delete was cancelled after %1 of %2 items. The others were left as they were.</source>
-        <translation>L'eliminazione è stata annullata dopo %1 di %2 elementi. Gli altri sono rimasti com'erano.</translation>
+        <translation>L&apos;eliminazione è stata annullata dopo %1 di %2 elementi. Gli altri sono rimasti com&apos;erano.</translation>
     </message>
     <message>
         <source>These names are not valid UTF-8, which every name in a vault must be, and were left out; rename them and add them again:
@@ -1069,12 +1062,12 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Un ripristino della cassaforte "%1" nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Un ripristino della cassaforte &quot;%1&quot; nella sua cartella è stato interrotto mentre spostava i file della cassaforte. I file della cassaforte di prima del ripristino sono conservati in %2: controlla la cassaforte e riporta da lì ciò che le manca.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
-        <translation>L'elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
+        <translation>L&apos;elenco delle casseforti è stato salvato, ma il disco non ha potuto confermarlo.</translation>
     </message>
     <message>
         <source>Another program changed the same items of the vault %1 as this program did. Nothing was lost:
@@ -1085,16 +1078,16 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>Il ripristino di una cassaforte è stato interrotto, ma la nota del programma su di esso non ha potuto essere letta (conservata come %1). Se manca una cassaforte che hai ripristinato, ripristinala di nuovo.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>Il ripristino della cassaforte "%1" in %2 è stato completato, ma il programma è stato fermato prima di poterlo annotare. La cassaforte contiene i dati del backup.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; in %2 è stato completato, ma il programma è stato fermato prima di poterlo annotare. La cassaforte contiene i dati del backup.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>Il ripristino della cassaforte "%1" in %2 è stato interrotto prima di essere completato. Non ne è stato conservato nulla; ripristinala di nuovo se lo desideri ancora.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; in %2 è stato interrotto prima di essere completato. Non ne è stato conservato nulla; ripristinala di nuovo se lo desideri ancora.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1106,9 +1099,9 @@ Verifichi che ogni cartella esista e che possa aprirla, poi blocchi e acceda di 
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if you exit now.
 
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
-        <translation>Le modifiche apportate a questa cassaforte dall'ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se esci ora.
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se esci ora.
 
-Per conservarle, scegli Indietro, libera spazio su quell'unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
+Per conservarle, scegli Indietro, libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi scegli di nuovo Esci.</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -1120,55 +1113,55 @@ Per conservarle, scegli Indietro, libera spazio su quell'unità o verifica che s
     </message>
     <message>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost.</source>
-        <translation>Le modifiche apportate a questa cassaforte dall'ultimo salvataggio non sono sulla sua unità e potrebbero andare perse.</translation>
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>La cassaforte "%1" non può essere salvata: non è possibile scrivere %2.
+        <translation>La cassaforte &quot;%1&quot; non può essere salvata: non è possibile scrivere %2.
 
-Verifica che l'unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+Verifica che l&apos;unità sia collegata e scrivibile. La cassaforte viene salvata non appena possibile; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Il ripristino della cassaforte "%1" è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Il ripristino della cassaforte &quot;%1&quot; è stato interrotto prima di essere completato. Ciò che ha lasciato in %2 non è stato rimosso, perché non si può essere certi che la cartella sia ancora la sua; la cassaforte non è nel tuo elenco. Controlla quella cartella, rimuovila se non contiene nulla di tuo e ripristina di nuovo la cassaforte se lo desideri ancora.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
 
 Make room on that drive, for example by deleting files you no longer need, and add the file again.</source>
-        <translation>Impossibile aggiungere il file %1: l'unità %2 che contiene la cassaforte è piena, o le resterebbe meno spazio di quello che la cassaforte richiede per salvare le sue modifiche.
+        <translation>Impossibile aggiungere il file %1: l&apos;unità %2 che contiene la cassaforte è piena, o le resterebbe meno spazio di quello che la cassaforte richiede per salvare le sue modifiche.
 
-Liberate spazio su quell'unità, ad esempio eliminando i file che non vi servono più, e aggiungete di nuovo il file.</translation>
+Liberate spazio su quell&apos;unità, ad esempio eliminando i file che non vi servono più, e aggiungete di nuovo il file.</translation>
     </message>
     <message>
         <source>%1 was being written through the folder in My Vaults when the vault was locked: check that it is whole.</source>
         <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Accanto alla cassaforte "%1" c'è una cartella con il nome che un ripristino dà alla cartella che mette da parte, ma nessun ripristino di questo programma l'ha annotata:
+        <translation>Accanto alla cassaforte &quot;%1&quot; c&apos;è una cartella con il nome che un ripristino dà alla cartella che mette da parte, ma nessun ripristino di questo programma l&apos;ha annotata:
 
 %2
 
-È stata lasciata com'è e nulla è stato preso nella cassaforte. Controllala tu stesso e rimuovila quando sai che non contiene nulla che ti serve.</translation>
+È stata lasciata com&apos;è e nulla è stato preso nella cassaforte. Controllala tu stesso e rimuovila quando sai che non contiene nulla che ti serve.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>La cartella delle impostazioni contiene una nota di un ripristino che non porta il controllo di questo programma, quindi potrebbe non essere stata scritta da questo programma (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso. Se manca una cassaforte che hai ripristinato, ripristinala di nuovo.</translation>
     </message>
     <message>
         <source>The archive pass of the vault %1 was skipped: the vault is being changed by another copy of the program.</source>
-        <translation>Il passaggio di archiviazione della cassaforte %1 è stato saltato: la cassaforte è modificata da un'altra copia del programma.</translation>
+        <translation>Il passaggio di archiviazione della cassaforte %1 è stato saltato: la cassaforte è modificata da un&apos;altra copia del programma.</translation>
     </message>
     <message>
         <source>The new password is the same as your current password, so your password was not changed. Please enter a different new password.</source>
@@ -1176,7 +1169,7 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     </message>
     <message>
         <source>The synchronization of the vault %1 was skipped: the vault is being changed by another copy of the program.</source>
-        <translation>La sincronizzazione della cassaforte %1 è stata saltata: la cassaforte è modificata da un'altra copia del programma.</translation>
+        <translation>La sincronizzazione della cassaforte %1 è stata saltata: la cassaforte è modificata da un&apos;altra copia del programma.</translation>
     </message>
     <message>
         <source>The vault %1 is synchronized with the folder %2 on this computer, a link made before this version kept the folders you choose. Its files are copied there unencrypted. %3
@@ -1191,20 +1184,20 @@ Vuoi sincronizzare la cassaforte con %2?</translation>
         <translation>Il pacchetto supera i %1 MiB che un aggiornamento può avere, quindi non è stato scaricato.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>La cartella "%1" si trova nella cartella della cassaforte %2, quindi lì non si può creare una cassaforte. Scegli una cartella al di fuori di essa.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>La cartella &quot;%1&quot; si trova nella cartella della cassaforte %2, quindi lì non si può creare una cassaforte. Scegli una cartella al di fuori di essa.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
-        <translation>Un'altra copia del programma sta modificando la cassaforte %1: qui è aperta in sola lettura finché quella copia non la chiude.</translation>
+        <translation>Un&apos;altra copia del programma sta modificando la cassaforte %1: qui è aperta in sola lettura finché quella copia non la chiude.</translation>
     </message>
     <message>
         <source>The vault %1 can be changed here again: the other copy of the program has closed it.</source>
-        <translation>La cassaforte %1 può di nuovo essere modificata qui: l'altra copia del programma l'ha chiusa.</translation>
+        <translation>La cassaforte %1 può di nuovo essere modificata qui: l&apos;altra copia del programma l&apos;ha chiusa.</translation>
     </message>
     <message>
         <source>The drive of the vault %1 takes no locks, so this program cannot keep other programs from changing the vault at the same time. Where one does, its changes may be kept beside as conflict copies.</source>
-        <translation>L'unità della cassaforte %1 non supporta i blocchi, quindi questo programma non può impedire ad altri programmi di modificare la cassaforte nello stesso momento. Se uno lo fa, le sue modifiche possono essere conservate accanto come copie in conflitto.</translation>
+        <translation>L&apos;unità della cassaforte %1 non supporta i blocchi, quindi questo programma non può impedire ad altri programmi di modificare la cassaforte nello stesso momento. Se uno lo fa, le sue modifiche possono essere conservate accanto come copie in conflitto.</translation>
     </message>
     <message>
         <source>The vault %1 is open read-only: %2</source>
@@ -1224,11 +1217,11 @@ Vuoi sincronizzare la cassaforte con %2?</translation>
 %3
 
 Take it back into the vault under the names it was stored under, or remove it to give its room on the drive back? With Later it stays as it is, and you are asked again at the next logon.</source>
-        <translation>La cassaforte %1 contiene dati memorizzati che nessun indice nomina, %2 in tutto: ciò che un salvataggio che non è stato possibile scrivere, o un programma terminato prima di salvare, ha lasciato sull'unità.
+        <translation>La cassaforte %1 contiene dati memorizzati che nessun indice nomina, %2 in tutto: ciò che un salvataggio che non è stato possibile scrivere, o un programma terminato prima di salvare, ha lasciato sull&apos;unità.
 
 %3
 
-Riprenderli nella cassaforte con i nomi con cui sono stati memorizzati, o rimuoverli per recuperare il loro spazio sull'unità? Con Più tardi restano come sono e la domanda verrà ripetuta al prossimo accesso.</translation>
+Riprenderli nella cassaforte con i nomi con cui sono stati memorizzati, o rimuoverli per recuperare il loro spazio sull&apos;unità? Con Più tardi restano come sono e la domanda verrà ripetuta al prossimo accesso.</translation>
     </message>
     <message>
         <source>Take Back</source>
@@ -1244,25 +1237,25 @@ Riprenderli nella cassaforte con i nomi con cui sono stati memorizzati, o rimuov
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1. It is open here read-only until that copy closes it.</source>
-        <translation>Un'altra copia del programma sta modificando la cassaforte %1. Qui è aperta in sola lettura finché quella copia non la chiude.</translation>
+        <translation>Un&apos;altra copia del programma sta modificando la cassaforte %1. Qui è aperta in sola lettura finché quella copia non la chiude.</translation>
     </message>
     <message>
         <source>Another copy of the program (on %1, since %2) is changing the vault %3. It is open here read-only until that copy closes it.</source>
-        <translation>Un'altra copia del programma (su %1, dalle %2) sta modificando la cassaforte %3. Qui è aperta in sola lettura finché quella copia non la chiude.</translation>
+        <translation>Un&apos;altra copia del programma (su %1, dalle %2) sta modificando la cassaforte %3. Qui è aperta in sola lettura finché quella copia non la chiude.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>La cassaforte "%1" è aperta con le modifiche che non ha potuto salvare, ma la sua cartella %2 non può essere letta: %3
+        <translation>La cassaforte &quot;%1&quot; è aperta con le modifiche che non ha potuto salvare, ma la sua cartella %2 non può essere letta: %3
 
 Verificate che la cartella esista e che possiate aprirla: le modifiche vengono salvate non appena sarà possibile scriverci. Fino ad allora, non uscite dal programma.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>Impossibile aprire la cassaforte "%1": uno dei suoi file di blocco non è di questo programma. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Impossibile aprire la cassaforte &quot;%1&quot;: uno dei suoi file di blocco non è di questo programma. %2
 
 Rimuovilo dalla cartella della cassaforte %3, quindi blocca e accedi di nuovo.</translation>
     </message>
@@ -1276,65 +1269,65 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
     </message>
     <message>
         <source>The vault list %1 was replaced by another file while the window was locked, and that file could not be set aside, so the list was not written again. Your vaults are open as before; make room or check the folder, then lock and log on again.</source>
-        <translation>L'elenco delle casseforti %1 è stato sostituito da un altro file mentre la finestra era bloccata, e quel file non ha potuto essere messo da parte, quindi l'elenco non è stato riscritto. Le vostre casseforti sono aperte come prima; liberate spazio o controllate la cartella, poi bloccate e accedete di nuovo.</translation>
+        <translation>L&apos;elenco delle casseforti %1 è stato sostituito da un altro file mentre la finestra era bloccata, e quel file non ha potuto essere messo da parte, quindi l&apos;elenco non è stato riscritto. Le vostre casseforti sono aperte come prima; liberate spazio o controllate la cartella, poi bloccate e accedete di nuovo.</translation>
     </message>
     <message>
         <source>The vault list %1 was missing while the window was locked.</source>
-        <translation>L'elenco delle casseforti %1 mancava mentre la finestra era bloccata.</translation>
+        <translation>L&apos;elenco delle casseforti %1 mancava mentre la finestra era bloccata.</translation>
     </message>
     <message>
         <source>The vault list %1 was replaced by another file while the window was locked; that file was set aside as %2.</source>
-        <translation>L'elenco delle casseforti %1 è stato sostituito da un altro file mentre la finestra era bloccata; quel file è stato messo da parte come %2.</translation>
+        <translation>L&apos;elenco delle casseforti %1 è stato sostituito da un altro file mentre la finestra era bloccata; quel file è stato messo da parte come %2.</translation>
     </message>
     <message>
         <source>It could not be written again from the list this program holds. Your vaults are open as before; do not exit the program until the list is saved (lock and log on again).</source>
-        <translation>Non è stato possibile riscriverlo dall'elenco che questo programma conserva. Le vostre casseforti sono aperte come prima; non uscite dal programma finché l'elenco non è salvato (bloccate e accedete di nuovo).</translation>
+        <translation>Non è stato possibile riscriverlo dall&apos;elenco che questo programma conserva. Le vostre casseforti sono aperte come prima; non uscite dal programma finché l&apos;elenco non è salvato (bloccate e accedete di nuovo).</translation>
     </message>
     <message>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
-        <translation>È stato riscritto dall'elenco che questo programma conserva, con ogni cassaforte che avevate prima del blocco.</translation>
+        <translation>È stato riscritto dall&apos;elenco che questo programma conserva, con ogni cassaforte che avevate prima del blocco.</translation>
     </message>
     <message>
         <source>The lock file of the vault %1, or its folder, was removed or replaced while this program changed the vault. Nothing more is written to it here until this program holds its lock again; what it saved before is kept. If another copy of the program has the vault open now, close the vault in one of them.</source>
-        <translation>Il file di blocco della cassaforte %1, o la sua cartella, è stato rimosso o sostituito mentre questo programma modificava la cassaforte. Qui non vi viene più scritto nulla finché questo programma non ne detiene di nuovo il blocco; ciò che ha salvato prima viene conservato. Se un'altra copia del programma ha ora aperta la cassaforte, chiudetela in una delle due.</translation>
+        <translation>Il file di blocco della cassaforte %1, o la sua cartella, è stato rimosso o sostituito mentre questo programma modificava la cassaforte. Qui non vi viene più scritto nulla finché questo programma non ne detiene di nuovo il blocco; ciò che ha salvato prima viene conservato. Se un&apos;altra copia del programma ha ora aperta la cassaforte, chiudetela in una delle due.</translation>
     </message>
     <message>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>La cassaforte %1 è usata da due luoghi i cui blocchi non si raggiungono a vicenda: anche un'altra copia del programma (su %2, dalle %3) la detiene. Qui è aperta in sola lettura, e lì anche. Chiudetela in uno dei due luoghi (disconnettetevi lì), poi accedete di nuovo qui.</translation>
-    </message>
-<message>
-        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
-        <translation>La cartella delle impostazioni contiene una nota di un ripristino che questo programma ha già sistemato, quindi qualcuno l'ha rimessa (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso.</translation>
+        <translation>La cassaforte %1 è usata da due luoghi i cui blocchi non si raggiungono a vicenda: anche un&apos;altra copia del programma (su %2, dalle %3) la detiene. Qui è aperta in sola lettura, e lì anche. Chiudetela in uno dei due luoghi (disconnettetevi lì), poi accedete di nuovo qui.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
+        <translation>La cartella delle impostazioni contiene una nota di un ripristino che questo programma ha già sistemato, quindi qualcuno l&apos;ha rimessa (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Accanto alla cassaforte "%1" o al suo interno c'è una cartella chiamata come quelle in cui copia un ripristino, ma nessun ripristino di questo programma l'ha annotata:
+        <translation>Accanto alla cassaforte &quot;%1&quot; o al suo interno c&apos;è una cartella chiamata come quelle in cui copia un ripristino, ma nessun ripristino di questo programma l&apos;ha annotata:
 
 %2
 
-È stata lasciata com'è. Controllala tu stesso e rimuovila quando sai che non contiene nulla di cui hai bisogno.</translation>
+È stata lasciata com&apos;è. Controllala tu stesso e rimuovila quando sai che non contiene nulla di cui hai bisogno.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>La cassaforte "%1" non può essere salvata perché l'unità che la contiene è piena.
+        <translation>La cassaforte &quot;%1&quot; non può essere salvata perché l&apos;unità che la contiene è piena.
 
-Libera spazio su quell'unità al di fuori della cassaforte (la cassaforte si trova in %2), ad esempio eliminando o spostando altri file che non ti servono più: i file eliminati nella cassaforte restituiscono il loro spazio solo dopo che è stata salvata. La cassaforte viene salvata non appena c'è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
+Libera spazio su quell&apos;unità al di fuori della cassaforte (la cassaforte si trova in %2), ad esempio eliminando o spostando altri file che non ti servono più: i file eliminati nella cassaforte restituiscono il loro spazio solo dopo che è stata salvata. La cassaforte viene salvata non appena c&apos;è spazio; fino ad allora le tue ultime modifiche vengono conservate solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
         <source>Changes made in this vault since it was last saved are not on its drive, and may be lost if the update is installed now.
 
 To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
-        <translation>Le modifiche apportate a questa cassaforte dall'ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se l'aggiornamento viene installato ora.
+        <translation>Le modifiche apportate a questa cassaforte dall&apos;ultimo salvataggio non sono sulla sua unità e potrebbero andare perse se l&apos;aggiornamento viene installato ora.
 
-Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera spazio su quell'unità o verifica che sia collegata e scrivibile, quindi installa di nuovo l'aggiornamento.</translation>
+Per conservarle, scegli Indietro: l&apos;aggiornamento non viene installato. Libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi installa di nuovo l&apos;aggiornamento.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1595,19 +1588,19 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
     </message>
     <message>
         <source>Copying Item...%1</source>
-        <translation>Copia dell'elemento...%1</translation>
+        <translation>Copia dell&apos;elemento...%1</translation>
     </message>
     <message>
         <source>Moving Item...%1</source>
-        <translation>Spostamento dell'elemento...%1</translation>
+        <translation>Spostamento dell&apos;elemento...%1</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation>Spostamento dell'elemento...</translation>
+        <translation>Spostamento dell&apos;elemento...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>Impossibile spostare '%1' in '%2'!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossibile spostare &apos;%1&apos; in &apos;%2&apos;!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1667,7 +1660,7 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation>Nome dell'elemento corrente non valido.</translation>
+        <translation>Nome dell&apos;elemento corrente non valido.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
@@ -1675,7 +1668,7 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation>Nome di classe non valido nell'archivio.</translation>
+        <translation>Nome di classe non valido nell&apos;archivio.</translation>
     </message>
     <message>
         <source>Add a vault here</source>
@@ -1702,12 +1695,12 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
         <translation>In questa posizione esiste già un elemento con lo stesso nome. Sostituirlo?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>Impossibile spostare '%1' in '%2'!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossibile spostare &apos;%1&apos; in &apos;%2&apos;!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>Impossibile copiare '%1' in '%2'!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Impossibile copiare &apos;%1&apos; in &apos;%2&apos;!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1730,7 +1723,7 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
         <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>La cartella %1 è danneggiata: il suo indice non può essere letto. Non si può inserire nulla finché la cassaforte non viene riparata (Proprietà della cassaforte, «Ripara cassaforte»).</translation>
     </message>
     <message>
@@ -1742,27 +1735,27 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
         <translation>Questa cartella è danneggiata: il suo indice non può essere letto. Ripara la cassaforte per recuperarne i file.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>"%1" in %2 è stato modificato da un altro programma e qui: la versione dell'altro programma è conservata come "%1", quella fatta qui come "%3".</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; in %2 è stato modificato da un altro programma e qui: la versione dell&apos;altro programma è conservata come &quot;%1&quot;, quella fatta qui come &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>"%1" in %2, rimosso qui, è stato modificato da un altro programma: la sua versione è conservata.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; in %2, rimosso qui, è stato modificato da un altro programma: la sua versione è conservata.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>La cartella "%1" in %2 è stata rinominata da un altro programma in "%3": quel nome è conservato, quello dato qui, "%1", no. Nulla al suo interno va perso.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>La cartella &quot;%1&quot; in %2 è stata rinominata da un altro programma in &quot;%3&quot;: quel nome è conservato, quello dato qui, &quot;%1&quot;, no. Nulla al suo interno va perso.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>Un altro programma ha salvato anch'esso un elemento chiamato "%1" in %2: quello mantiene il nome, quello fatto qui è conservato come "%3".</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Un altro programma ha salvato anch&apos;esso un elemento chiamato &quot;%1&quot; in %2: quello mantiene il nome, quello fatto qui è conservato come &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>Il sistema ha indicato questo motivo: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 non è il file di blocco del programma (%2), quindi qui non viene scritto nulla di questa cassaforte.</translation>
     </message>
     <message>
@@ -1782,8 +1775,8 @@ Per conservarle, scegli Indietro: l'aggiornamento non viene installato. Libera s
         <translation>Indica il programma su %1, dalle %2, come suo detentore. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
-        <translation>Solo gli account del gruppo della cartella della cassaforte possono condividerla: quando nessuna copia del programma ha aperta la cassaforte, l'account a cui appartiene il file può rimuoverlo e il caricamento successivo lo ricrea per il gruppo.</translation>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <translation>Solo gli account del gruppo della cartella della cassaforte possono condividerla: quando nessuna copia del programma ha aperta la cassaforte, l&apos;account a cui appartiene il file può rimuoverlo e il caricamento successivo lo ricrea per il gruppo.</translation>
     </message>
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
@@ -1804,7 +1797,7 @@ La procedura ti guiderà nella configurazione di una nuova chiavetta USB autonom
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation>Seleziona un'unità USB dall'elenco qui sotto </translation>
+        <translation>Seleziona un&apos;unità USB dall&apos;elenco qui sotto </translation>
     </message>
     <message>
         <source>Drive</source>
@@ -1828,7 +1821,7 @@ La procedura ti guiderà nella configurazione di una nuova chiavetta USB autonom
     </message>
     <message>
         <source>Keepwell is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation>Keepwell sta scaricando e copiando i dati per rendere portatile la chiavetta USB. L'operazione può richiedere alcuni minuti</translation>
+        <translation>Keepwell sta scaricando e copiando i dati per rendere portatile la chiavetta USB. L&apos;operazione può richiedere alcuni minuti</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
@@ -1852,7 +1845,7 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>This flash drive is already set up. Choose another drive.</source>
-        <translation>Questa chiavetta USB è già configurata. Scegli un'altra unità.</translation>
+        <translation>Questa chiavetta USB è già configurata. Scegli un&apos;altra unità.</translation>
     </message>
     <message>
         <source>These files could not be written to the flash drive:
@@ -1864,7 +1857,7 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>The vault list could not be saved.</source>
-        <translation>Impossibile salvare l'elenco delle casseforti.</translation>
+        <translation>Impossibile salvare l&apos;elenco delle casseforti.</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1868,7 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation>Timeout dell'applicazione</translation>
+        <translation>Timeout dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
@@ -1999,11 +1992,11 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation>Se selezionata, l'applicazione si avvia a ogni accesso</translation>
+        <translation>Se selezionata, l&apos;applicazione si avvia a ogni accesso</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation>Avvia all'accesso</translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Auto Login</source>
@@ -2059,8 +2052,8 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Benvenuto nella procedura guidata di ripristino.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;La procedura ti guiderà nel ripristino dei dati da un backup precedente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Scegli la posizione da ripristinare dal file di backup e fai clic su "Avanti".</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Scegli la posizione da ripristinare dal file di backup e fai clic su &quot;Avanti&quot;.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2071,8 +2064,8 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona il backup da ripristinare e fai clic su "Avanti".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona il backup da ripristinare e fai clic su &quot;Avanti&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2095,8 +2088,8 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>Indietro</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La chiave di cifratura del backup selezionato non è disponibile. &lt;/p&gt;&lt;p&gt;Il backup contiene una copia della chiave, protetta da una password.&lt;/p&gt;&lt;p&gt;Inserisci la password in uso quando è stato fatto il backup e fai clic su "Avanti".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La chiave di cifratura del backup selezionato non è disponibile. &lt;/p&gt;&lt;p&gt;Il backup contiene una copia della chiave, protetta da una password.&lt;/p&gt;&lt;p&gt;Inserisci la password in uso quando è stato fatto il backup e fai clic su &quot;Avanti&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2111,8 +2104,8 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Torna indietro e riprova.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Facendo clic su "Ripristina" sostituirai tutti i dati della cassaforte selezionata con quelli del backup.&lt;/p&gt;&lt;p&gt;Fai clic su "Indietro" se devi modificare qualcosa prima di procedere.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Facendo clic su &quot;Ripristina&quot; sostituirai tutti i dati della cassaforte selezionata con quelli del backup.&lt;/p&gt;&lt;p&gt;Fai clic su &quot;Indietro&quot; se devi modificare qualcosa prima di procedere.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2151,8 +2144,8 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>Oggi</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>Il nome della cassaforte "%1" salvato in questo backup non può essere usato come nome di cartella.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>Il nome della cassaforte &quot;%1&quot; salvato in questo backup non può essere usato come nome di cartella.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2168,7 +2161,7 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. The vault %1 was left as it was.</source>
-        <translation>Impossibile copiare completamente il backup. La cassaforte %1 è rimasta com'era.</translation>
+        <translation>Impossibile copiare completamente il backup. La cassaforte %1 è rimasta com&apos;era.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
@@ -2176,7 +2169,7 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>The vault %1 could not be restored from this backup. It was left as it was.</source>
-        <translation>Impossibile ripristinare la cassaforte %1 da questo backup. È rimasta com'era.</translation>
+        <translation>Impossibile ripristinare la cassaforte %1 da questo backup. È rimasta com&apos;era.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -2203,7 +2196,7 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>The vault %1 was left as it was.</source>
-        <translation>La cassaforte %1 è stata lasciata com'era.</translation>
+        <translation>La cassaforte %1 è stata lasciata com&apos;era.</translation>
     </message>
     <message>
         <source>The vault folder %1 could not be replaced: %2.</source>
@@ -2211,17 +2204,17 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>While the backup was being restored, %1 was replaced by something this program did not make. The restore stopped and touched nothing else.</source>
-        <translation>Durante il ripristino del backup, %1 è stato sostituito da qualcosa che questo programma non ha creato. Il ripristino si è fermato e non ha toccato nient'altro.</translation>
+        <translation>Durante il ripristino del backup, %1 è stato sostituito da qualcosa che questo programma non ha creato. Il ripristino si è fermato e non ha toccato nient&apos;altro.</translation>
     </message>
     <message>
         <source>The vault %1 was restored, but %2 was replaced by something this program did not make meanwhile. It was left as it is.</source>
-        <translation>La cassaforte %1 è stata ripristinata, ma nel frattempo %2 è stato sostituito da qualcosa che questo programma non ha creato. È stato lasciato così com'è.</translation>
+        <translation>La cassaforte %1 è stata ripristinata, ma nel frattempo %2 è stato sostituito da qualcosa che questo programma non ha creato. È stato lasciato così com&apos;è.</translation>
     </message>
     <message>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Il ripristino non è iniziato: il programma non ha potuto annotarlo nella sua cartella delle impostazioni %1 (%2). Non è stato ripristinato nulla.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>La cassaforte %1 non è stata riaperta: la sua cartella non è più quella da cui era stata caricata.</translation>
     </message>
@@ -2262,11 +2255,11 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
     </message>
     <message>
         <source>the revision is no longer there.</source>
-        <translation>la revisione non c'è più.</translation>
+        <translation>la revisione non c&apos;è più.</translation>
     </message>
     <message>
         <source>the revision is shorter than a file header.</source>
-        <translation>la revisione è più corta di un'intestazione di file.</translation>
+        <translation>la revisione è più corta di un&apos;intestazione di file.</translation>
     </message>
     <message>
         <source>the revision is shorter than when it was listed.</source>
@@ -2320,10 +2313,10 @@ Ora puoi chiudere la procedura guidata e rimuovere il dispositivo.</translation>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2402,7 +2395,7 @@ Riprova più tardi.</translation>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
         <translation>
-            <numerusform>C'è %n file da sincronizzare.</numerusform>
+            <numerusform>C&apos;è %n file da sincronizzare.</numerusform>
             <numerusform>Ci sono %n file da sincronizzare.</numerusform>
         </translation>
     </message>
@@ -2456,7 +2449,7 @@ Errore: %2</translation>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
         <translation>Il file [%1] è bloccato.
-Chiudi l'applicazione che lo blocca e riprova.</translation>
+Chiudi l&apos;applicazione che lo blocca e riprova.</translation>
     </message>
 </context>
 <context>
@@ -2480,7 +2473,7 @@ Chiudi l'applicazione che lo blocca e riprova.</translation>
     <message>
         <source>Changes that an earlier run left in opened files were written back into their vaults:
 %1</source>
-        <translation>Le modifiche lasciate da un'esecuzione precedente nei file aperti sono state riscritte nelle loro casseforti:
+        <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti sono state riscritte nelle loro casseforti:
 %1</translation>
     </message>
     <message>
@@ -2501,7 +2494,7 @@ Chiudi l'applicazione che lo blocca e riprova.</translation>
     </message>
     <message>
         <source>%1 (the index of its folder cannot be read)</source>
-        <translation>%1 (l'indice della sua cartella non può essere letto)</translation>
+        <translation>%1 (l&apos;indice della sua cartella non può essere letto)</translation>
     </message>
     <message>
         <source>%1 (the vault could not be saved, error %2)</source>
@@ -2513,7 +2506,7 @@ Chiudi l'applicazione che lo blocca e riprova.</translation>
     </message>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: they stay there, readable by you alone. Open from there any you still need.</source>
-        <translation>Un'esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
+        <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: restano lì, leggibili solo da lei. Apra da lì quelli che le servono ancora.</translation>
     </message>
     <message>
         <source>The folder of %1 is busy in its vault, so your change waits: it is written back as soon as the folder is free.</source>
@@ -2532,17 +2525,17 @@ Chiudi l'applicazione che lo blocca e riprova.</translation>
 They are kept here, readable by you alone:
 %2
 Open them from there, or free the drive (or open the vault) and log on again: they are written back at the next logon.</source>
-        <translation>Le modifiche lasciate da un'esecuzione precedente nei file aperti non sono ancora state riscritte nelle loro casseforti:
+        <translation>Le modifiche lasciate da un&apos;esecuzione precedente nei file aperti non sono ancora state riscritte nelle loro casseforti:
 %1
 Sono conservate qui, leggibili solo da lei:
 %2
-Le apra da lì, oppure liberi l'unità (o apra la cassaforte) e acceda di nuovo: verranno riscritte al prossimo accesso.</translation>
+Le apra da lì, oppure liberi l&apos;unità (o apra la cassaforte) e acceda di nuovo: verranno riscritte al prossimo accesso.</translation>
     </message>
     <message>
         <source>An earlier run left opened files in %1 that could not be checked for changes not yet in their vaults, since no folder could be made beside it to keep them in. None of them was wiped: each stays where it is, readable by you alone:
 %2
 Open from there any you still need.</source>
-        <translation>Un'esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: ognuno resta dov'è, leggibile solo da lei:
+        <translation>Un&apos;esecuzione precedente ha lasciato in %1 file aperti che non è stato possibile controllare per modifiche non ancora nelle loro casseforti, perché accanto non si è potuta creare una cartella in cui conservarli. Nessuno è stato cancellato: ognuno resta dov&apos;è, leggibile solo da lei:
 %2
 Apra da lì quelli che le servono ancora.</translation>
     </message>
@@ -2552,7 +2545,7 @@ Apra da lì quelli che le servono ancora.</translation>
 The changes are kept here:
 %2
 Choose a folder to keep them in, or leave them there until your next logon.</source>
-        <translation>Questi file sono stati modificati o rimossi altrove da quando un'esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell'esecuzione non sono state riscritte:
+        <translation>Questi file sono stati modificati o rimossi altrove da quando un&apos;esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell&apos;esecuzione non sono state riscritte:
 %1
 Le modifiche sono conservate qui:
 %2
@@ -2560,7 +2553,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
-        <translation>La cassaforte di %1 è modificata da un'altra copia del programma, quindi la modifica non vi è ancora stata salvata. La modifica resta in questa copia e viene riscritta non appena quella copia chiude la cassaforte.</translation>
+        <translation>La cassaforte di %1 è modificata da un&apos;altra copia del programma, quindi la modifica non vi è ancora stata salvata. La modifica resta in questa copia e viene riscritta non appena quella copia chiude la cassaforte.</translation>
     </message>
 </context>
 <context>
@@ -2667,13 +2660,13 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
 &lt;p&gt;&lt;b&gt;4. Backups.&lt;/b&gt; Keep backups of the files that matter to you. Storage media fail and flash drives get lost.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Contratto di licenza per l'utente finale di VYN Keepwell&lt;/h3&gt;
+        <translation>&lt;h3&gt;Contratto di licenza per l&apos;utente finale di VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;Il presente contratto è stipulato tra te e VYN Security BV, produttore di VYN Keepwell (il software). Installando o usando il software, lo accetti. Se non lo accetti, non installare né usare il software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licenza.&lt;/b&gt; Puoi installare e usare il software sui computer e sulle chiavette USB di tua proprietà o sotto il tuo controllo, per i tuoi file.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. La tua password.&lt;/b&gt; Il software mantiene i file cifrati con una chiave ricavata dalla tua password. La password non viene memorizzata da nessuna parte e non può essere recuperata: se la perdi, i file nelle casseforti non potranno essere aperti né da te né dal produttore.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Limitazioni.&lt;/b&gt; Non puoi vendere, noleggiare o prestare il software, né rimuoverne le note.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;4. Backup.&lt;/b&gt; Fai il backup dei file importanti per te. I supporti di memoria si guastano e le chiavette USB si perdono.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Nessuna garanzia.&lt;/b&gt; Il software viene fornito così com'è, senza garanzie di alcun tipo. Nei limiti consentiti dalla legge, il produttore non risponde di perdite di dati o di altri danni derivanti dal suo uso.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Nessuna garanzia.&lt;/b&gt; Il software viene fornito così com&apos;è, senza garanzie di alcun tipo. Nei limiti consentiti dalla legge, il produttore non risponde di perdite di dati o di altri danni derivanti dal suo uso.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Aggiornamenti.&lt;/b&gt; Il software può verificare se esiste una versione più recente. Non invia file né password.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -2694,7 +2687,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation>Seleziona un'unità USB dall'elenco qui sotto </translation>
+        <translation>Seleziona un&apos;unità USB dall&apos;elenco qui sotto </translation>
     </message>
     <message>
         <source>Drive</source>
@@ -2793,12 +2786,12 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
         <translation>La cassaforte in %1 non è utilizzabile: il nome non è valido.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Impossibile scrivere la struttura della cassaforte in "%1". Verifica di poter scrivere in questa cartella e riprova.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte in &quot;%1&quot;. Verifica di poter scrivere in questa cartella e riprova.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
-        <translation>Impossibile salvare l'elenco delle casseforti. Controlla la cartella e riprova.</translation>
+        <translation>Impossibile salvare l&apos;elenco delle casseforti. Controlla la cartella e riprova.</translation>
     </message>
     <message>
         <source>Your password must have at least six characters. Please ensure it is entered correctly.</source>
@@ -2818,11 +2811,11 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>VYN Keepwell could not be copied to the flash drive.</source>
-        <translation>Non è stato possibile copiare VYN Keepwell sull'unità flash.</translation>
+        <translation>Non è stato possibile copiare VYN Keepwell sull&apos;unità flash.</translation>
     </message>
     <message>
         <source>The downloaded package holds no program for the flash drive.</source>
-        <translation>Il pacchetto scaricato non contiene alcun programma per l'unità flash.</translation>
+        <translation>Il pacchetto scaricato non contiene alcun programma per l&apos;unità flash.</translation>
     </message>
     <message>
         <source>No USB flash drive is attached: attach one to install on it.</source>
@@ -2830,15 +2823,15 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
-        <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento: il programma stesso non può essere copiato sull'unità flash, solo la cassaforte e le impostazioni.</translation>
+        <translation>Questa copia di VYN Keepwell è stata compilata senza chiave di aggiornamento: il programma stesso non può essere copiato sull&apos;unità flash, solo la cassaforte e le impostazioni.</translation>
     </message>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
-        <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cassaforte resta com'è. Al termine della configurazione, ripristinala da un backup con Ripristina dati delle casseforti.</translation>
+        <translation>La cassaforte in %1 non è utilizzabile: il suo file %2 è danneggiato. La cassaforte resta com&apos;è. Al termine della configurazione, ripristinala da un backup con Ripristina dati delle casseforti.</translation>
     </message>
     <message>
         <source>Your vault and settings are on the flash drive. Press Next to finish the setup without the program, or Back to try the copy again.</source>
-        <translation>La cassaforte e le impostazioni sono sull'unità flash. Premere Avanti per completare l'installazione senza il programma, oppure Indietro per riprovare la copia.</translation>
+        <translation>La cassaforte e le impostazioni sono sull&apos;unità flash. Premere Avanti per completare l&apos;installazione senza il programma, oppure Indietro per riprovare la copia.</translation>
     </message>
 </context>
 <context>
@@ -2853,7 +2846,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Skipped %1: the folder is empty, but held files at the last synchronization</source>
-        <translation>%1 saltato: la cartella è vuota, ma all'ultima sincronizzazione conteneva file</translation>
+        <translation>%1 saltato: la cartella è vuota, ma all&apos;ultima sincronizzazione conteneva file</translation>
     </message>
     <message>
         <source>Skipped %1: the vault folder is missing</source>
@@ -2861,7 +2854,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Left alone %1: a link that leads outside the folder, nowhere or into a folder above it</source>
-        <translation>%1 lasciato com'è: un collegamento che porta fuori dalla cartella, nel vuoto o in una cartella superiore</translation>
+        <translation>%1 lasciato com&apos;è: un collegamento che porta fuori dalla cartella, nel vuoto o in una cartella superiore</translation>
     </message>
     <message>
         <source>Failed to read folder %1</source>
@@ -2881,7 +2874,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Failed to read the list of synchronization peers</source>
-        <translation>Impossibile leggere l'elenco dei partner di sincronizzazione</translation>
+        <translation>Impossibile leggere l&apos;elenco dei partner di sincronizzazione</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
@@ -2912,7 +2905,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
         <translation>%1 saltato: è cambiato durante la copia; la prossima sincronizzazione lo copierà</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 saltato: è un collegamento, non una cartella, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli la cartella stessa.</translation>
     </message>
     <message>
@@ -2920,32 +2913,32 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
         <translation>utente numero %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 saltato: questa cartella appartiene a %2, non a te, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli una cartella tua.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 lasciato com'è: la cassaforte non può contenere questo nome (contiene uno di \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 lasciato com&apos;è: la cassaforte non può contenere questo nome (contiene uno di \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>è la cartella della cassaforte %1, si trova al suo interno o la contiene</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>è la cartella delle impostazioni del programma</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
-        <translation>%1 saltato: %2, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli un'altra cartella.</translation>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
+        <translation>%1 saltato: %2, quindi lì non è stato scritto nulla della cassaforte. Rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e scegli un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Skipped %1: this folder was not confirmed for synchronization on this computer, so nothing of the vault was written there. Confirm it when the next synchronization asks.</source>
         <translation>%1 saltato: questa cartella non è stata confermata per la sincronizzazione su questo computer, quindi lì non è stato scritto nulla della cassaforte. Confermala quando la prossima sincronizzazione lo chiederà.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
-        <translation>%1 saltato: la cartella scelta per questo partner di sincronizzazione su questo computer è %2, non questa, quindi lì non è stato scritto nulla della cassaforte. Qualcuno che può scrivere nella cartella della cassaforte potrebbe averne cambiato l'elenco dei partner: rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e aggiungi di nuovo la cartella desiderata.</translation>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
+        <translation>%1 saltato: la cartella scelta per questo partner di sincronizzazione su questo computer è %2, non questa, quindi lì non è stato scritto nulla della cassaforte. Qualcuno che può scrivere nella cartella della cassaforte potrebbe averne cambiato l&apos;elenco dei partner: rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e aggiungi di nuovo la cartella desiderata.</translation>
     </message>
     <message>
         <source>Sync state not written: the vault could not be saved: %1</source>
@@ -2957,31 +2950,31 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Copied back %1: it was deleted on disk but changed in the vault since the last synchronization</source>
-        <translation>%1 ricopiato: è stato eliminato sul disco, ma modificato nella cassaforte dall'ultima sincronizzazione</translation>
+        <translation>%1 ricopiato: è stato eliminato sul disco, ma modificato nella cassaforte dall&apos;ultima sincronizzazione</translation>
     </message>
     <message>
         <source>Copied back %1: its folder was deleted on disk, but it was added or changed in the vault since the last synchronization</source>
-        <translation>%1 ricopiato: la sua cartella è stata eliminata sul disco, ma è stato aggiunto o modificato nella cassaforte dall'ultima sincronizzazione</translation>
+        <translation>%1 ricopiato: la sua cartella è stata eliminata sul disco, ma è stato aggiunto o modificato nella cassaforte dall&apos;ultima sincronizzazione</translation>
     </message>
     <message>
         <source>Copied back %1: it was deleted in the vault but changed on disk since the last synchronization</source>
-        <translation>%1 ricopiato: è stato eliminato nella cassaforte, ma modificato sul disco dall'ultima sincronizzazione</translation>
+        <translation>%1 ricopiato: è stato eliminato nella cassaforte, ma modificato sul disco dall&apos;ultima sincronizzazione</translation>
     </message>
     <message>
         <source>Copied back %1: its folder was deleted in the vault, but it was added or changed on disk since the last synchronization</source>
-        <translation>%1 ricopiato: la sua cartella è stata eliminata nella cassaforte, ma è stato aggiunto o modificato sul disco dall'ultima sincronizzazione</translation>
+        <translation>%1 ricopiato: la sua cartella è stata eliminata nella cassaforte, ma è stato aggiunto o modificato sul disco dall&apos;ultima sincronizzazione</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 è stato modificato da entrambe le parti: contiene la versione della cassaforte, e la versione del disco è conservata come %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 è stato modificato da entrambe le parti: contiene la versione del disco, e la versione della cassaforte è conservata come %2</translation>
     </message>
     <message>
         <source>Left alone %1: it is neither a file nor a folder, which is all a vault holds</source>
-        <translation>Lasciato com'è %1: non è né un file né una cartella, le sole cose che una cassaforte contiene</translation>
+        <translation>Lasciato com&apos;è %1: non è né un file né una cartella, le sole cose che una cassaforte contiene</translation>
     </message>
     <message>
         <source>its path does not begin at the root folder (/)</source>
@@ -2997,7 +2990,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>It lies on a drive that keeps no owners: whoever has the drive can read it.</source>
-        <translation>Si trova su un'unità che non registra i proprietari: chiunque abbia l'unità può leggerla.</translation>
+        <translation>Si trova su un&apos;unità che non registra i proprietari: chiunque abbia l&apos;unità può leggerla.</translation>
     </message>
     <message>
         <source>No other account on this computer can read it.</source>
@@ -3016,7 +3009,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
         <translation>Oltre a te, possono leggerla i membri del gruppo %1: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 saltato: ogni account su questo computer può leggere questa cartella e non è stata confermata per la sincronizzazione su questo computer, quindi lì non è stato scritto nulla della cassaforte. Se vuoi lì i file della cassaforte non cifrati, rimuovi questo partner di sincronizzazione nelle proprietà della cassaforte e aggiungi di nuovo la cartella.</translation>
     </message>
     <message>
@@ -3045,7 +3038,7 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
     </message>
     <message>
         <source>Left alone %1: a synchronization was cut short while it renamed an entry in this folder, and left that entry under the hidden name %2. Give it its name back, then synchronize again.</source>
-        <translation>%1 lasciato com'è: una sincronizzazione si è interrotta mentre rinominava un elemento di questa cartella e ha lasciato quell'elemento con il nome nascosto %2. Ridagli il suo nome, poi sincronizza di nuovo.</translation>
+        <translation>%1 lasciato com&apos;è: una sincronizzazione si è interrotta mentre rinominava un elemento di questa cartella e ha lasciato quell&apos;elemento con il nome nascosto %2. Ridagli il suo nome, poi sincronizza di nuovo.</translation>
     </message>
     <message>
         <source>Not synchronized %1 and %2: the two sides renamed it differently: choose one name.</source>
@@ -3117,11 +3110,11 @@ Se continui, non potrai più recuperarlo.
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Non eliminare</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Ricorda la scelta e non chiedere più</translation>
     </message>
     <message>
@@ -3130,14 +3123,14 @@ Se continui, non potrai più recuperarlo.
     </message>
     <message>
         <source>Where a file was changed on both sides, or changed on one side and deleted on the other, both versions are kept: the list names each file and the copy kept beside it.</source>
-        <translation>Dove un file è stato modificato da entrambe le parti, o modificato da una parte ed eliminato dall'altra, entrambe le versioni sono conservate: l'elenco indica ogni file e la copia conservata accanto.</translation>
+        <translation>Dove un file è stato modificato da entrambe le parti, o modificato da una parte ed eliminato dall&apos;altra, entrambe le versioni sono conservate: l&apos;elenco indica ogni file e la copia conservata accanto.</translation>
     </message>
     <message>
         <source>Synchronization finished with conflicts.</source>
         <translation>La sincronizzazione è terminata con conflitti.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>Non è stato possibile registrare la risposta Non eliminare: la prossima sincronizzazione lo chiederà di nuovo</translation>
     </message>
     <message>
@@ -3424,7 +3417,7 @@ Se continui, non potrai più recuperarlo.
     </message>
     <message>
         <source>The repaired index could not be saved. The changes are kept and saved again later.</source>
-        <translation>Impossibile salvare l'indice riparato. Le modifiche vengono conservate e salvate di nuovo in seguito.</translation>
+        <translation>Impossibile salvare l&apos;indice riparato. Le modifiche vengono conservate e salvate di nuovo in seguito.</translation>
     </message>
     <message>
         <source>There is no vault to repair.</source>
@@ -3460,7 +3453,7 @@ Se continui, non potrai più recuperarlo.
     </message>
     <message>
         <source>its header cannot be read</source>
-        <translation>impossibile leggerne l'intestazione</translation>
+        <translation>impossibile leggerne l&apos;intestazione</translation>
     </message>
     <message>
         <source>its stored name %1 is no safe path</source>
@@ -3468,7 +3461,7 @@ Se continui, non potrai più recuperarlo.
     </message>
     <message>
         <source>the index of its folder %1 cannot be read</source>
-        <translation>impossibile leggere l'indice della cartella %1</translation>
+        <translation>impossibile leggere l&apos;indice della cartella %1</translation>
     </message>
     <message>
         <source>its folder path %1 passes through a file</source>
@@ -3488,7 +3481,7 @@ Se continui, non potrai più recuperarlo.
     </message>
     <message>
         <source>another folder of the path %1 exists</source>
-        <translation>esiste un'altra cartella con il percorso %1</translation>
+        <translation>esiste un&apos;altra cartella con il percorso %1</translation>
     </message>
     <message>
         <source>a file has the name of the folder %1</source>
@@ -3514,16 +3507,16 @@ Se continui, non potrai più recuperarlo.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
-        <translation>Né l'indice della cassaforte né i file archiviati si aprono con la chiave di questa cassaforte: non è stato riparato nulla.</translation>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
+        <translation>Né l&apos;indice della cassaforte né i file archiviati si aprono con la chiave di questa cassaforte: non è stato riparato nulla.</translation>
     </message>
     <message>
         <source>The damaged index %1 cannot be set aside: nothing was repaired.</source>
-        <translation>L'indice danneggiato %1 non può essere messo da parte: non è stato riparato nulla.</translation>
+        <translation>L&apos;indice danneggiato %1 non può essere messo da parte: non è stato riparato nulla.</translation>
     </message>
     <message>
         <source>The index %1 cannot be read: set aside as %2, rebuilt from the stored files</source>
-        <translation>L'indice %1 non può essere letto: messo da parte come %2, ricostruito dai file archiviati</translation>
+        <translation>L&apos;indice %1 non può essere letto: messo da parte come %2, ricostruito dai file archiviati</translation>
     </message>
     <message>
         <source>Removed the old index of the folder %1</source>
@@ -3550,7 +3543,7 @@ Se continui, non potrai più recuperarlo.
         <translation>non è stato possibile riscrivere il file delle chiavi danneggiato</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>Il file delle chiavi %1 non può essere letto: messo da parte come %2, riscritto con la chiave della cassaforte</translation>
     </message>
     <message>
@@ -3573,7 +3566,7 @@ Se continui, non potrai più recuperarlo.
     <name>eula</name>
     <message>
         <source>End Users License Agreement</source>
-        <translation>Contratto di licenza per l'utente finale</translation>
+        <translation>Contratto di licenza per l&apos;utente finale</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell End User License Agreement&lt;/h3&gt;
@@ -3584,20 +3577,20 @@ Se continui, non potrai più recuperarlo.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Contratto di licenza per l'utente finale di VYN Keepwell&lt;/h3&gt;
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Contratto di licenza per l&apos;utente finale di VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;Il presente contratto è stipulato tra te e VYN Security BV (il produttore) e riguarda il software VYN Keepwell, i suoi aggiornamenti e la sua documentazione (il software). Selezionando la casella qui sotto e proseguendo, lo accetti.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licenza.&lt;/b&gt; Il produttore ti concede una licenza personale, non esclusiva e non trasferibile per installare e usare il software su computer e chiavette USB di tua proprietà o sotto il tuo controllo.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. I tuoi dati.&lt;/b&gt; Il software cifra i file con chiavi ricavate dalla tua password. Il produttore non riceve mai la password né le chiavi e non può recuperare i file se la password viene persa. Conserva al sicuro la password e i backup.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Limitazioni.&lt;/b&gt; Non puoi noleggiare, concedere in leasing o in sublicenza il software, né rimuoverne le note. Parti del software sono componenti open source con licenze proprie, elencate insieme al software; nulla qui limita i tuoi diritti in base a tali licenze.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;4. Aggiornamenti.&lt;/b&gt; Il software può cercare aggiornamenti, come descritto sotto, e li installa solo con il tuo consenso.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Nessuna garanzia.&lt;/b&gt; Il software viene fornito così com'è, senza alcuna garanzia, nei limiti consentiti dalla legge. Il produttore non risponde di dati persi o altri danni derivanti dal suo uso, nei limiti consentiti dalla legge.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Nessuna garanzia.&lt;/b&gt; Il software viene fornito così com&apos;è, senza alcuna garanzia, nei limiti consentiti dalla legge. Il produttore non risponde di dati persi o altri danni derivanti dal suo uso, nei limiti consentiti dalla legge.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Cessazione.&lt;/b&gt; La licenza cessa se non la rispetti; in tal caso devi rimuovere il software.&lt;/p&gt;
-&lt;p&gt;Domande: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Domande: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Contratto di licenza standard per l'utente finale&lt;/h3&gt;&lt;p&gt;Il contratto standard della famiglia di prodotti VYN Security. Si applica quando un prodotto non ha un contratto proprio.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Contratto di licenza standard per l&apos;utente finale&lt;/h3&gt;&lt;p&gt;Il contratto standard della famiglia di prodotti VYN Security. Si applica quando un prodotto non ha un contratto proprio.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h4&gt;Periodic checking for updates:&lt;/h4&gt;
@@ -3614,38 +3607,38 @@ Se continui, non potrai più recuperarlo.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Se continui, non potrai più recuperarlo.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Se continui, non potrai più recuperarlo.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Se continui, non potrai più recuperarlo.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,24 +3779,24 @@ Se continui, non potrai più recuperarlo.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3812,7 +3805,7 @@ Se continui, non potrai più recuperarlo.
 &lt;p&gt;Questa applicazione comunica periodicamente con un server su Internet per individuare e scaricare gli aggiornamenti del software.&lt;/p&gt;
 &lt;p&gt;Questo comportamento può essere disattivato nella finestra di ricerca degli aggiornamenti.&lt;/p&gt;
 &lt;h4&gt;OpenSSL&lt;/h4&gt;
-&lt;p&gt;Questo prodotto include software sviluppato dall'OpenSSL Project per l'uso nell'OpenSSL Toolkit (https://www.openssl.org/). OpenSSL 3 è distribuito con la Apache License, versione 2.0 (in inglese):&lt;/p&gt;
+&lt;p&gt;Questo prodotto include software sviluppato dall&apos;OpenSSL Project per l&apos;uso nell&apos;OpenSSL Toolkit (https://www.openssl.org/). OpenSSL 3 è distribuito con la Apache License, versione 2.0 (in inglese):&lt;/p&gt;
 &lt;pre&gt;
                                  Apache License
                            Version 2.0, January 2004
@@ -3822,38 +3815,38 @@ Se continui, non potrai più recuperarlo.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Se continui, non potrai più recuperarlo.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Se continui, non potrai più recuperarlo.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Se continui, non potrai più recuperarlo.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Se continui, non potrai più recuperarlo.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4030,7 +4023,7 @@ Se continui, non potrai più recuperarlo.
     <name>valmora_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation>Contratto di licenza per l'utente finale</translation>
+        <translation>Contratto di licenza per l&apos;utente finale</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
@@ -4039,22 +4032,22 @@ Se continui, non potrai più recuperarlo.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Contratto di licenza per l'utente finale della chiavetta USB&lt;/h3&gt;
-&lt;p&gt;Il presente contratto è stipulato tra te e il produttore della chiavetta USB (il produttore dell'unità) e riguarda il software e i dispositivi da esso forniti. Selezionando la casella qui sotto, lo accetti.&lt;/p&gt;
+        <translation>&lt;h3&gt;Contratto di licenza per l&apos;utente finale della chiavetta USB&lt;/h3&gt;
+&lt;p&gt;Il presente contratto è stipulato tra te e il produttore della chiavetta USB (il produttore dell&apos;unità) e riguarda il software e i dispositivi da esso forniti. Selezionando la casella qui sotto, lo accetti.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Uso.&lt;/b&gt; Puoi usare il software fornito sulle chiavette USB del produttore con tali chiavette, su computer di tua proprietà o sotto il tuo controllo.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. Nessuna garanzia.&lt;/b&gt; Il software viene fornito così com'è, nei limiti consentiti dalla legge; la garanzia del produttore sul dispositivo stesso non è interessata.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Nessuna garanzia.&lt;/b&gt; Il software viene fornito così com&apos;è, nei limiti consentiti dalla legge; la garanzia del produttore sul dispositivo stesso non è interessata.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; Il modo in cui il produttore tratta i dati personali è descritto nella sua informativa sulla privacy.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>Ho letto e accetto il contratto di licenza e l'&lt;a href="https://www.drivemaker.invalid/privacy"&gt;informativa sulla privacy&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>Ho letto e accetto il contratto di licenza e l&apos;&lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;informativa sulla privacy&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell per chiavette USB&lt;/h3&gt;
 &lt;p&gt;VYN Security BV concede agli utenti delle chiavette USB del produttore la licenza di usare il VYN Keepwell fornito su tali chiavette, nel rispetto del contratto del produttore riportato sopra. La password e le chiavi non lasciano mai il computer o la chiavetta.&lt;/p&gt;</translation>
     </message>
@@ -4082,8 +4075,8 @@ Se continui, non potrai più recuperarlo.
         <translation>Copia e incolla i file nella finestra principale</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Fai clic su "Aggiungi file" per cercare e aggiungere file</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Fai clic su &quot;Aggiungi file&quot; per cercare e aggiungere file</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

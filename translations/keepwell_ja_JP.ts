@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>%1 の空き容量を読み取れません: %2。</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>このバックアップの復元には %1 が必要ですが、金庫のドライブの空きは %2 しかありません。</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>%1 のフォルダー インデックスを読み取れません。</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 はコピー中に変更され続けました。</translation>
     </message>
@@ -203,7 +204,7 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>よいヒントは、他人には分からない形でパスワードを思い出させてくれます。あなただけがパスワードと結び付けられることを書いてください。
 
 例えば、パスワード「Rover#2009」なら、ヒントは「初めて飼った犬と、うちに来た年」などです。</translation>
@@ -342,7 +343,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>いいえ</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
         <translation>金庫「%1」を保存できませんでした。</translation>
     </message>
     <message>
@@ -366,7 +367,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>次の項目をコピーまたは移動できませんでした: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>%1 はコピーも切り取りもできません: パスに文字「|」が含まれています。</translation>
     </message>
     <message>
@@ -374,16 +375,16 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 には既に '%2' という名前のファイルがあります。既存のファイルを置き換えますか?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 には既に &apos;%2&apos; という名前のファイルがあります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>選択したファイルを暗号化できません。USB フラッシュドライブのファイルシステムの制限か、ドライブの空き容量不足が原因の可能性があります。</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>フォルダーには既にファイル '%1' があります。既存のファイルを置き換えますか?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>フォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -446,8 +447,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>指定した名前のフォルダーは既に存在します。別の名前を指定して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>フォルダー '%1' を作成できませんでした</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -514,7 +515,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>金庫の読み込み</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>金庫の場所にはアクセスできますが、金庫を読み込めませんでした。金庫の修復を試みますか?</translation>
     </message>
     <message>
@@ -546,7 +547,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 のパスワードの有効期限が切れました。高い安全性を保つため、パスワードは定期的に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
@@ -590,8 +591,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>指定した名前の金庫は既に存在します。別の名前を指定して、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1" に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -640,7 +641,7 @@ Please enter a new name</source>
         <translation>既存の金庫を追加</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
         <translation>金庫を「マイ金庫」のフォルダーとして表示できません。このウィンドウでは引き続き開けます。
@@ -776,7 +777,7 @@ The reason: %1</source>
         <translation>バックアップが正常に完了しました。</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
     <message>
@@ -794,7 +795,7 @@ The reason: %1</source>
         <translation>この VYN Keepwell はアップデートキーなしでビルドされているため、ダウンロードしたパッケージを検証できません。アップデートとポータブルコピーは利用できません。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>金庫 %1 のインデックスが破損していて読み取れないため、金庫を開けません。今すぐ修復しますか? 破損したインデックスは金庫のファイルの横に保持されます。</translation>
     </message>
     <message>
@@ -814,7 +815,7 @@ The reason: %1</source>
         <translation>このパスワードでは金庫を開けません。パスワードが正しい場合は、キー ファイル %1 が破損している可能性があります。バックアップから金庫を復元するか、まだ一覧にある環境で修復してください。もう一度試しますか？</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。保管庫があるドライブがいっぱいです。
@@ -826,15 +827,15 @@ Make room on that drive outside the vault (the vault is in %2), for example by d
         <translation>金庫 %2 のフォルダー %1 が破損しています。インデックスを読み取れないため、そのファイルは表示されません。今すぐ金庫を修復を試みますか？</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>金庫 %1 のバージョン ファイルが破損しているため、金庫を開けません。今すぐ修復しますか？修復では金庫のインデックスから書き直します。破損したファイルは金庫のファイルの横に保管されます。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>金庫 %1 のインデックスが見つからないため、金庫を開けません。今すぐ修復しますか？修復では金庫に保存されたファイルからインデックスを再構築します。</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%2 以降に金庫 %1 に加えた変更の一部を読み戻せませんでした。ジャーナルが破損しています。破損した部分より前の変更は保持されましたが、それ以降の変更は失われました。それ以降に変更したファイルを確認してください。破損したジャーナルは金庫のファイルの横に保管されます。</translation>
     </message>
     <message>
@@ -858,7 +859,7 @@ Make room on that drive outside the vault (the vault is in %2), for example by d
         <translation>%1 の金庫は使用できません: ファイル %2 が破損しています。フォルダーはそのまま残されます。[金庫データを復元] でバックアップから金庫を復元してください。</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>金庫リスト %1 は破損しています。読み取ることができず、パスワードをこのリストで確認することもできません。このリストを別の場所に退避し、空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
     </message>
     <message>
@@ -900,8 +901,8 @@ Your own settings folder is used instead:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>名前にすべてのプラットフォームでは使えない文字が含まれています (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>名前にすべてのプラットフォームでは使えない文字が含まれています (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -912,7 +913,7 @@ Your own settings folder is used instead:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>フォルダーのインデックスが壊れていて読み取れません。金庫を修復してください (金庫のプロパティ、「金庫を修復」)</translation>
     </message>
     <message>
@@ -932,35 +933,35 @@ Your own settings folder is used instead:
         <translation>変更の保管先</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。金庫は復元前のままです。まだ復元したい場合は、もう一度復元してください。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
         <translation>金庫「%1」の復元は中断されました。復元前の金庫は %2 に保管されています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
         <translation>金庫「%1」の復元は中断され、復元されたコピーは完全ではありません。金庫は復元前の状態に戻されました。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
         <translation>金庫「%1」の復元は中断され、復元されたコピーは完全ではありません。復元前の金庫は %2 に保管されています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>金庫「%1」の復元は、復元されたコピーが金庫の場所に置かれた後で中断されました。復元は完了しましたが、金庫の古いフォルダー %2 を削除できませんでした。金庫を確認したら、ご自身で削除してください。</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されており、ファイルは含まれていません。このフォルダーに新しい金庫を作り直しますか?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>フォルダー「%1」には未完成の新しい金庫があります。鍵が保存される前に作成が中断されたため、開くことができません。ファイルは含まれていません。このフォルダーで［新しい金庫］を使って金庫を作り直してください。</translation>
     </message>
     <message>
@@ -994,13 +995,13 @@ Your own settings folder is used instead:
         <translation>保管されたコピーを開く</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>金庫の版で置き換える</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>別のプログラムがフォルダー %1 を保存しましたが、そのインデックスをここでは読み取れません。破損しているか、別のキーで書き込まれています。その上には何も書き込まれていません。このフォルダーでここで行った変更はまだ保存されていません。その他の変更はすべて通常どおり保存されます。
 
 このフォルダーは保存のたびに再試行されます。この状態が続く場合は、そのフォルダーの変更したファイルを金庫の外に保存し（ファイルの保存先）、金庫を修復してください（金庫のプロパティ、「金庫を修復」）。</translation>
@@ -1014,11 +1015,11 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>%1 は金庫と同期できません: %2。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の復元は完了しましたが、金庫の古いフォルダーの削除が中断されました。その削除は今完了しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>金庫リスト %1 がないため、パスワードをこのリストで確認できません。空のリストで始めることができます。次に入力するパスワードがログオンパスワードになり、金庫は「既存の金庫を追加」で再度追加します。このコマンドは各金庫自身のパスワードを確認します。</translation>
     </message>
     <message>
@@ -1038,7 +1039,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 各フォルダーが存在し、開く権限があることを確認してから、ロックして再度ログオンしてください。</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
+        <source>&quot;%1&quot; in %2: %3</source>
         <translation>「%1」(%2): %3</translation>
     </message>
     <message>
@@ -1068,7 +1069,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>金庫「%1」のフォルダー内への復元が、金庫のファイルを移動している途中で中断されました。復元前の金庫のファイルは %2 に保存されています。金庫を確認し、足りないものをそこから戻してください。</translation>
     </message>
     <message>
@@ -1084,15 +1085,15 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>金庫の復元が中断されましたが、プログラムによるその記録を読み取れませんでした（%1 として保管）。復元した金庫が見当たらない場合は、もう一度復元してください。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
         <translation>金庫「%1」の %2 への復元は完了しましたが、それを記録する前にプログラムが停止しました。金庫にはバックアップのデータが入っています。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
         <translation>金庫「%1」の %2 への復元は完了する前に中断されました。その内容は何も残していません。まだ復元したい場合は、もう一度復元してください。</translation>
     </message>
     <message>
@@ -1130,7 +1131,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>最後に保存した後にこの保管庫で行った変更はドライブ上にないため、失われる可能性があります。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>保管庫「%1」を保存できません。%2 に書き込めません。
@@ -1142,7 +1143,7 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>%1 に書き込めませんでした。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>金庫「%1」の復元は完了する前に中断されました。フォルダーがまだ復元自身のものであると確認できないため、%2 に残されたものは削除していません。この金庫は一覧にありません。そのフォルダーを確認し、あなたのものが何も入っていなければ削除して、まだ復元したい場合は金庫をもう一度復元してください。</translation>
     </message>
     <message>
@@ -1158,7 +1159,7 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください。</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
@@ -1170,7 +1171,7 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
 そのままにしてあり、その中身は何も保管庫に取り込んでいません。ご自身で確認し、必要なものが何もないとわかったら削除してください。</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>設定フォルダーに、このプログラムの検査値を持たない復元の記録があります。このプログラムが書いたものではない可能性があります（%1 として保管）。記録に書かれたものは何も移動も削除もしていません。復元した保管庫が見当たらない場合は、もう一度復元してください。</translation>
     </message>
     <message>
@@ -1198,8 +1199,8 @@ Do you want to synchronize the vault with %2?</source>
         <translation>パッケージが更新に許される %1 MiB を超えているため、ダウンロードされませんでした。</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>フォルダー "%1" は金庫 %2 のフォルダーの中にあるため、そこに金庫を作ることはできません。その外にあるフォルダーを選んでください。</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>フォルダー &quot;%1&quot; は金庫 %2 のフォルダーの中にあるため、そこに金庫を作ることはできません。その外にあるフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1258,7 +1259,7 @@ Take it back into the vault under the names it was stored under, or remove it to
         <translation>プログラムの別のコピー (%1 上、%2 から) が保管庫 %3 を変更しています。そのコピーが閉じるまで、ここでは読み取り専用で開かれています。</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
         <translation>保管庫「%1」は保存できなかった変更を保持したまま開いていますが、そのフォルダー %2 を読み取れません: %3
@@ -1266,9 +1267,9 @@ Check that the folder is there and that you may open it: the changes are saved o
 フォルダーが存在し、開く権限があることを確認してください。書き込めるようになりしだい変更は保存されます。それまではプログラムを終了しないでください。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
         <translation>保管庫「%1」を開けません: ロック ファイルの 1 つがこのプログラムのものではありません。%2
 
 保管庫のフォルダー %3 からそれを削除し、ロックしてからもう一度ログオンしてください。</translation>
@@ -1309,12 +1310,12 @@ Remove it, then start %1 again.</source>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>ボールト %1 は、互いのロックが届かない 2 か所から使われています。プログラムの別のコピー (%2 上、%3 から) もこれを保持しています。ここでは読み取り専用で開かれており、あちらでも同様です。2 か所のうち一方で閉じて (そちらでログオフして)、ここで再度ログオンしてください。</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>設定フォルダーに、このプログラムが既に処理済みの復元の記録があります。誰かが元に戻したものです（%1 として保管）。そこに記されたものは何も移動も削除もされていません。</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
@@ -1597,8 +1598,8 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>項目を移動中...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>'%1' を '%2' へ移動できません!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へ移動できません!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1693,12 +1694,12 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>'%1' を '%2' へ移動できませんでした!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へ移動できませんでした!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>'%1' を '%2' へコピーできませんでした!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; へコピーできませんでした!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1721,7 +1722,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>金庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>フォルダー %1 は破損しています: インデックスを読み取れません。金庫を修復するまで (金庫のプロパティ、「金庫を修復」)、このフォルダーには何も入れられません。</translation>
     </message>
     <message>
@@ -1733,19 +1734,19 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>このフォルダーは破損しています。インデックスを読み取れません。ファイルを取り戻すには金庫を修復してください。</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
         <translation>%2 の「%1」は別のプログラムとここの両方で変更されました。別のプログラムの版は「%1」として、ここで作成した版は「%3」として保持されます。</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
         <translation>ここで削除した %2 の「%1」は別のプログラムによって変更されていました。そのプログラムの版が保持されます。</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
         <translation>%2 のフォルダー「%1」は別のプログラムによって「%3」に名前が変更されました。その名前が保持され、ここで付けた名前「%1」は保持されません。中身は何も失われません。</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>別のプログラムも %2 に「%1」という名前の項目を保存しました。その項目が名前を保持し、ここで作成した項目は「%3」として保持されます。</translation>
     </message>
     <message>
@@ -1753,7 +1754,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>システムが示した理由: %1。</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 はこのプログラムのロック ファイルではありません (%2)。そのため、ここではこの保管庫に何も書き込みません。</translation>
     </message>
     <message>
@@ -1773,7 +1774,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>このファイルは、%2 から %1 上のプログラムを保持者として示しています。</translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>ボールトを共有できるのは、ボールト フォルダーのグループのアカウントだけです。プログラムのどのコピーもボールトを開いていないときに、ファイルの所有アカウントがそれを削除でき、次の読み込みでグループ用に作り直されます。</translation>
     </message>
     <message>
@@ -2050,7 +2051,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元ウィザードへようこそ。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;このウィザードでは、以前のバックアップからデータを復元する手順を案内します。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>バックアップ ファイルから復元する場所を選択し、[次へ] をクリックしてください。</translation>
     </message>
     <message>
@@ -2062,7 +2063,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元するバックアップを選択し、[次へ] をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2086,7 +2087,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>戻る</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;選択したバックアップの暗号鍵がありません。&lt;/p&gt;&lt;p&gt;バックアップには鍵のコピーがありますが、パスワードで保護されています。&lt;/p&gt;&lt;p&gt;バックアップ作成時のパスワードを入力し、[次へ] をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2102,7 +2103,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;前に戻って、もう一度お試しください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;[復元] をクリックすると、選択した金庫のデータがすべてバックアップのデータに置き換わります。&lt;/p&gt;&lt;p&gt;変更が必要な場合は [戻る] をクリックしてください。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2142,7 +2143,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>今日</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>このバックアップに保存された金庫名「%1」はフォルダー名として使えません。</translation>
     </message>
     <message>
@@ -2211,7 +2212,7 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>復元は開始されませんでした。プログラムが設定フォルダー %1 にそれを記録できませんでした（%2）。何も復元されていません。</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>金庫 %1 は再び開かれませんでした。そのフォルダーは読み込み元のフォルダーではなくなっています。</translation>
     </message>
@@ -2310,10 +2311,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2780,8 +2781,8 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 の金庫は使用できません: 名前が無効です。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1" に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; に金庫の構造を書き込めません。このフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2899,7 +2900,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 をスキップしました: コピー中に変更されました。次回の同期でコピーされます</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 をスキップしました: フォルダーではなくリンクのため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、フォルダーそのものを選択してください。</translation>
     </message>
     <message>
@@ -2907,23 +2908,23 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>ユーザー番号 %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 をスキップしました: このフォルダーはあなたではなく %2 のものであるため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、ご自身のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? " &lt; &gt; | のいずれかを含みます)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 はそのままにしました: この名前は金庫に保存できません (\ : * ? &quot; &lt; &gt; | のいずれかを含みます)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>金庫のフォルダー %1 そのもの、その中、またはそれを含むフォルダーです</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>プログラムの設定フォルダーです</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 をスキップしました: %2 ため、金庫の内容は何も書き込まれていません。金庫のプロパティでこの同期先を削除し、別のフォルダーを選択してください。</translation>
     </message>
     <message>
@@ -2931,7 +2932,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 をスキップしました: このフォルダーはこのコンピューターでの同期が確認されていないため、金庫の内容は何も書き込まれていません。次回の同期で確認を求められたら確認してください。</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 をスキップしました: このコンピューターでこの同期先に選択されたフォルダーはこれではなく %2 のため、金庫の内容は何も書き込まれていません。金庫のフォルダーに書き込める誰かが同期先の一覧を変更した可能性があります。金庫のプロパティでこの同期先を削除し、目的のフォルダーをもう一度追加してください。</translation>
     </message>
     <message>
@@ -2959,11 +2960,11 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 をコピーし直しました: 保管庫ではフォルダーが削除されましたが、前回の同期以降にディスク上で追加または変更されています</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 は両方で変更されました: 保管庫の版を保持し、ディスクの版は %2 として残しました</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 は両方で変更されました: ディスクの版を保持し、保管庫の版は %2 として残しました</translation>
     </message>
     <message>
@@ -3003,7 +3004,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>あなたのほかに、グループ %1 のメンバーがこれを読むことができます: %2。</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 をスキップしました: このコンピューターのすべてのアカウントがこのフォルダーを読むことができ、このコンピューターでの同期も確認されていないため、金庫の内容は何も書き込まれていません。金庫のファイルを暗号化せずにそこに置きたい場合は、金庫のプロパティでこの同期先を削除し、フォルダーをもう一度追加してください。</translation>
     </message>
     <message>
@@ -3104,11 +3105,11 @@ You will not be able to recover this file if you continue.
         <translation>削除</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>削除しない</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>選択を記憶して今後は確認しない</translation>
     </message>
     <message>
@@ -3124,7 +3125,7 @@ You will not be able to recover this file if you continue.
         <translation>同期は競合ありで終了しました。</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>「削除しない」の回答を記録できませんでした: 次回の同期で再度確認します</translation>
     </message>
     <message>
@@ -3500,7 +3501,7 @@ You will not be able to recover this file if you continue.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>金庫のインデックスも保存されたファイルも、この金庫のキーでは開けません: 何も修復されませんでした。</translation>
     </message>
     <message>
@@ -3536,7 +3537,7 @@ You will not be able to recover this file if you continue.
         <translation>破損したキー ファイルを書き直せませんでした</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>キー ファイル %1 を読み取れません: %2 として別に保管し、金庫のキーで書き直しました</translation>
     </message>
     <message>
@@ -3569,7 +3570,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell エンド ユーザー使用許諾契約&lt;/h3&gt;
 &lt;p&gt;本契約はお客様と VYN Security BV (製造元) との間で締結され、VYN Keepwell ソフトウェア、その更新およびドキュメント (本ソフトウェア) を対象とします。下のチェック ボックスをオンにして先へ進むことで、お客様は本契約に同意したものとします。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 使用許諾。&lt;/b&gt; 製造元はお客様に、お客様が所有または管理するコンピューターおよびフラッシュドライブに本ソフトウェアをインストールして使用するための、個人的、非独占的かつ譲渡不能なライセンスを付与します。&lt;/p&gt;
@@ -3578,7 +3579,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. 更新。&lt;/b&gt; 本ソフトウェアは、下記のとおり更新を確認することがあり、お客様が同意した場合にのみ更新をインストールします。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. 無保証。&lt;/b&gt; 本ソフトウェアは、法律で認められる範囲で、いかなる保証もなく現状のまま提供されます。製造元は、法律で認められる範囲で、本ソフトウェアの使用により生じたデータの損失その他の損害について責任を負いません。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. 終了。&lt;/b&gt; お客様が本契約に違反した場合、本ライセンスは終了し、お客様は本ソフトウェアを削除するものとします。&lt;/p&gt;
-&lt;p&gt;お問い合わせ: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. プライバシー: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;お問い合わせ: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. プライバシー: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3599,38 +3600,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3638,21 +3639,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3696,7 +3697,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3735,7 +3736,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3771,24 +3772,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3807,38 +3808,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3846,21 +3847,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3904,7 +3905,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3943,7 +3944,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3979,24 +3980,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4024,8 +4025,8 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;フラッシュドライブのエンド ユーザー使用許諾契約&lt;/h3&gt;
 &lt;p&gt;本契約はお客様とフラッシュドライブの製造元 (ドライブ製造元) との間で締結され、ドライブ製造元が提供するソフトウェアとデバイスを対象とします。下のチェック ボックスをオンにすることで、お客様は本契約に同意したものとします。&lt;/p&gt;
@@ -4034,12 +4035,12 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. プライバシー。&lt;/b&gt; ドライブ製造元による個人データの取り扱いについては、そのプライバシーに関する声明に記載されています。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>使用許諾契約と&lt;a href="https://www.drivemaker.invalid/privacy"&gt;プライバシーに関する声明&lt;/a&gt;を読み、同意します</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>使用許諾契約と&lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;プライバシーに関する声明&lt;/a&gt;を読み、同意します</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;フラッシュドライブ向け VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;VYN Security BV は、ドライブ製造元のフラッシュドライブの利用者に、上記のドライブ製造元の契約に従って、そのドライブで提供される VYN Keepwell を使用するライセンスを付与します。パスワードと鍵がお客様のコンピューターやドライブの外に出ることはありません。&lt;/p&gt;</translation>
     </message>
@@ -4067,7 +4068,7 @@ You will not be able to recover this file if you continue.
         <translation>ファイルをコピーしてメイン画面に貼り付け</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>[ファイルの追加] ボタンでファイルを選んで追加</translation>
     </message>
     <message>

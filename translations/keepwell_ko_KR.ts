@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>%1의 여유 공간을 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>이 백업을 복원하려면 %1이(가) 필요하지만 금고 드라이브에는 %2만 남아 있습니다.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>%1의 폴더 인덱스를 읽을 수 없습니다.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1이(가) 복사되는 동안 계속 변경되었습니다.</translation>
     </message>
@@ -203,10 +204,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>좋은 힌트는 다른 사람에게 알려 주지 않으면서 암호를 떠올리게 합니다. 본인만 암호와 연결할 수 있는 내용을 적으세요.
 
-예를 들어 암호가 "Rover#2009"라면 힌트는 "처음 키운 강아지와 데려온 해"가 될 수 있습니다.</translation>
+예를 들어 암호가 &quot;Rover#2009&quot;라면 힌트는 &quot;처음 키운 강아지와 데려온 해&quot;가 될 수 있습니다.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -342,8 +343,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>아니요</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>금고 "%1"을(를) 저장할 수 없습니다.</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -366,24 +367,24 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>다음 항목을 복사하거나 이동할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>%1은(는) 복사하거나 잘라낼 수 없습니다: 경로에 "|" 문자가 있습니다.</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1은(는) 복사하거나 잘라낼 수 없습니다: 경로에 &quot;|&quot; 문자가 있습니다.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>파일 이름 %1에 일부 플랫폼에서 허용되지 않는 문자가 있습니다.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1에 이미 '%2' 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1에 이미 &apos;%2&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>선택한 파일을 암호화할 수 없습니다. USB 플래시 드라이브 파일 시스템의 제한 때문이거나 드라이브가 가득 찼을 수 있습니다.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>폴더에 이미 '%1' 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>폴더에 이미 &apos;%1&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -446,8 +447,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>같은 이름의 폴더가 이미 있습니다. 다른 폴더 이름을 지정하고 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>'%1' 폴더를 만들지 못했습니다</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; 폴더를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -514,7 +515,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>금고 불러오기</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>금고 위치에는 접근할 수 있지만 금고를 불러올 수 없습니다. 금고 복구를 시도하시겠습니까?</translation>
     </message>
     <message>
@@ -546,7 +547,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>암호가 변경되었습니다.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 암호의 사용 기한이 지났습니다. 최고 수준의 보안을 위해 암호를 자주 바꾸는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
     <message>
@@ -590,8 +591,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>같은 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정하고 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1"에 금고 구조를 기록할 수 없습니다. 이 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot;에 금고 구조를 기록할 수 없습니다. 이 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -640,10 +641,10 @@ Please enter a new name</source>
         <translation>기존 금고 추가</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>금고를 "내 금고"에 폴더로 표시할 수 없습니다. 이 창에서는 계속 열 수 있습니다.
+        <translation>금고를 &quot;내 금고&quot;에 폴더로 표시할 수 없습니다. 이 창에서는 계속 열 수 있습니다.
 
 이유: %1</translation>
     </message>
@@ -776,7 +777,7 @@ The reason: %1</source>
         <translation>백업이 완료되었습니다.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>백업 위치에 백업 파일이 없습니다</translation>
     </message>
     <message>
@@ -794,7 +795,7 @@ The reason: %1</source>
         <translation>이 VYN Keepwell은 업데이트 키 없이 빌드되어 다운로드한 패키지를 확인할 수 없습니다. 업데이트와 휴대용 복사본을 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>금고 %1의 인덱스가 손상되어 읽을 수 없으므로 금고를 열 수 없습니다. 지금 복구하시겠습니까? 손상된 인덱스는 금고 파일 옆에 보관됩니다.</translation>
     </message>
     <message>
@@ -814,27 +815,19 @@ The reason: %1</source>
         <translation>이 암호로는 금고가 열리지 않습니다. 암호가 맞다면 키 파일 %1이(가) 손상되었을 수 있습니다. 백업에서 금고를 복원하거나 금고가 아직 목록에 있는 곳에서 복구하십시오. 다시 시도하시겠습니까?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>금고 "%1"이(가) 있는 드라이브가 가득 차서 금고를 저장할 수 없습니다.
-
-그 드라이브에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 파일을 삭제하십시오. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>금고 %2의 폴더 %1이(가) 손상되었습니다. 인덱스을 읽을 수 없어 파일이 표시되지 않습니다. 지금 금고 복구를 시도하시겠습니까?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>금고 %1의 버전 파일이 손상되어 금고를 열 수 없습니다. 지금 복구하시겠습니까? 복구는 금고의 인덱스으로부터 파일을 다시 씁니다. 손상된 파일은 금고 파일 옆에 보관됩니다.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>금고 %1의 인덱스이 없어 금고를 열 수 없습니다. 지금 복구하시겠습니까? 복구는 금고에 저장된 파일로부터 인덱스을 다시 만듭니다.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%2 이후 금고 %1에 적용한 변경 사항을 모두 다시 읽을 수 없었습니다. 저널이 손상되었습니다. 손상된 부분 이전의 변경 사항은 유지되었고 이후의 변경 사항은 손실되었습니다. 그 이후 변경한 파일을 확인하십시오. 손상된 저널은 금고 파일 옆에 보관됩니다.</translation>
     </message>
     <message>
@@ -858,7 +851,7 @@ Make room on that drive (the vault is in %2), for example by deleting files you 
         <translation>%1의 금고를 사용할 수 없습니다: 파일 %2이(가) 손상되었습니다. 폴더는 그대로 남겨 둡니다. [금고 데이터 복원]으로 백업에서 금고를 복원하십시오.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>금고 목록 %1이(가) 손상되었습니다. 읽을 수 없으며 이 목록으로 암호를 확인할 수 없습니다. 목록을 따로 보관하고 빈 목록으로 시작할 수 있습니다. 다음에 입력하는 암호가 로그온 암호가 되며, 금고는 각 금고의 암호를 확인하는 기존 금고 추가로 다시 추가합니다.</translation>
     </message>
     <message>
@@ -900,8 +893,8 @@ Your own settings folder is used instead:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>이름에 모든 플랫폼에서 허용되지 않는 문자가 있습니다 (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>이름에 모든 플랫폼에서 허용되지 않는 문자가 있습니다 (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -912,8 +905,8 @@ Your own settings folder is used instead:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
-        <translation>폴더 색인이 손상되어 읽을 수 없습니다. 금고를 복구하십시오(금고 속성, "금고 복구")</translation>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>폴더 색인이 손상되어 읽을 수 없습니다. 금고를 복구하십시오(금고 속성, &quot;금고 복구&quot;)</translation>
     </message>
     <message>
         <source>These selected items were not saved to %1:</source>
@@ -932,36 +925,36 @@ Your own settings folder is used instead:
         <translation>변경 내용을 보관할 위치</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>금고 "%1"의 복원이 완료되기 전에 중단되었습니다. 금고는 복원 전 상태 그대로 남아 있습니다. 여전히 원하시면 다시 복원하십시오.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 완료되기 전에 중단되었습니다. 금고는 복원 전 상태 그대로 남아 있습니다. 여전히 원하시면 다시 복원하십시오.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>금고 "%1"의 복원이 중단되었습니다. 복원 전 상태의 금고는 %2에 보관되어 있습니다.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 중단되었습니다. 복원 전 상태의 금고는 %2에 보관되어 있습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>금고 "%1"의 복원이 중단되었으며 복원된 사본이 온전하지 않습니다. 금고를 복원 전 상태로 되돌렸습니다.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 중단되었으며 복원된 사본이 온전하지 않습니다. 금고를 복원 전 상태로 되돌렸습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>금고 "%1"의 복원이 중단되었으며 복원된 사본이 온전하지 않습니다. 복원 전 상태의 금고는 %2에 보관되어 있습니다.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 중단되었으며 복원된 사본이 온전하지 않습니다. 복원 전 상태의 금고는 %2에 보관되어 있습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>금고 "%1"의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤습니다. 금고에는 백업의 데이터가 들어 있습니다.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤습니다. 금고에는 백업의 데이터가 들어 있습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>금고 "%1"의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤지만 금고의 이전 폴더 %2을(를) 제거할 수 없었습니다. 금고를 확인한 뒤 직접 제거하십시오.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 복원된 사본이 금고 자리를 차지한 뒤에 중단되었습니다. 복원을 마쳤지만 금고의 이전 폴더 %2을(를) 제거할 수 없었습니다. 금고를 확인한 뒤 직접 제거하십시오.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>폴더 "%1"에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되었으며 파일은 없습니다. 이 폴더에 새 금고를 다시 만드시겠습니까?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되었으며 파일은 없습니다. 이 폴더에 새 금고를 다시 만드시겠습니까?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>폴더 "%1"에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>폴더 &quot;%1&quot;에 완성되지 않은 새 금고가 있습니다. 키가 저장되기 전에 생성이 중단되어 열 수 없습니다. 파일은 없으니 이 폴더에서 새 금고를 사용하여 금고를 다시 만드십시오.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -994,16 +987,16 @@ Your own settings folder is used instead:
         <translation>보관된 사본 열기</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>금고의 버전으로 바꾸기</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>다른 프로그램이 폴더 %1을(를) 저장했지만 여기서는 그 인덱스를 읽을 수 없습니다. 손상되었거나 다른 키로 기록되었습니다. 그 위에는 아무것도 기록되지 않았습니다. 이 폴더에서 여기서 만든 변경 사항은 아직 저장되지 않았으며, 다른 모든 변경 사항은 평소처럼 저장됩니다.
 
-이 폴더는 저장할 때마다 다시 시도됩니다. 계속 그렇다면 이 폴더의 변경된 파일을 금고 밖에 저장하고(파일 저장 위치) 금고를 복구하십시오(금고 속성, "금고 복구").</translation>
+이 폴더는 저장할 때마다 다시 시도됩니다. 계속 그렇다면 이 폴더의 변경된 파일을 금고 밖에 저장하고(파일 저장 위치) 금고를 복구하십시오(금고 속성, &quot;금고 복구&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1014,11 +1007,11 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>%1은(는) 금고와 동기화할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>금고 "%1"의 복원은 끝났지만 금고의 이전 폴더 제거가 중단되었습니다. 이제 그 제거를 마쳤으며, 금고에는 백업의 데이터가 들어 있습니다.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;의 복원은 끝났지만 금고의 이전 폴더 제거가 중단되었습니다. 이제 그 제거를 마쳤으며, 금고에는 백업의 데이터가 들어 있습니다.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>금고 목록 %1이(가) 없으므로 이 목록으로 암호를 확인할 수 없습니다. 빈 목록으로 시작할 수 있습니다. 다음에 입력하는 암호가 로그온 암호가 되며, 금고는 각 금고의 암호를 확인하는 기존 금고 추가로 다시 추가합니다.</translation>
     </message>
     <message>
@@ -1038,8 +1031,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 각 폴더가 있고 열 수 있는지 확인한 다음 잠그고 다시 로그온하십시오.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1"(%2): %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot;(%2): %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1068,8 +1061,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>금고 "%1"을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>금고 &quot;%1&quot;을(를) 해당 폴더로 복원하던 중 금고 파일을 옮기는 동안 중단되었습니다. 복원 전의 금고 파일은 %2에 보관되어 있습니다. 금고를 확인하고 부족한 것을 그곳에서 다시 옮기세요.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1084,16 +1077,16 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>금고 복원이 중단되었지만 프로그램의 복원 기록을 읽을 수 없었습니다(%1(으)로 보관됨). 복원한 금고가 없으면 다시 복원하십시오.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>금고 "%1"을(를) %2(으)로 복원하는 작업은 완료되었지만 프로그램이 이를 기록하기 전에 중지되었습니다. 금고에는 백업의 데이터가 들어 있습니다.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>금고 &quot;%1&quot;을(를) %2(으)로 복원하는 작업은 완료되었지만 프로그램이 이를 기록하기 전에 중지되었습니다. 금고에는 백업의 데이터가 들어 있습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>금고 "%1"을(를) %2(으)로 복원하는 작업이 완료되기 전에 중단되었습니다. 그 내용은 아무것도 남기지 않았습니다. 여전히 원하시면 다시 복원하십시오.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>금고 &quot;%1&quot;을(를) %2(으)로 복원하는 작업이 완료되기 전에 중단되었습니다. 그 내용은 아무것도 남기지 않았습니다. 여전히 원하시면 다시 복원하십시오.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1122,10 +1115,10 @@ To keep them, choose Go Back, make room on that drive or check that it is attach
         <translation>마지막으로 저장한 후 이 금고에서 변경한 내용은 드라이브에 없으므로 손실될 수 있습니다.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>금고 "%1"을(를) 저장할 수 없습니다. %2에 쓸 수 없습니다.
+        <translation>금고 &quot;%1&quot;을(를) 저장할 수 없습니다. %2에 쓸 수 없습니다.
 
 드라이브가 연결되어 있고 쓰기가 가능한지 확인하십시오. 가능해지는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
     </message>
@@ -1134,8 +1127,8 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>금고 "%1"의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>금고 &quot;%1&quot;의 복원이 완료되기 전에 중단되었습니다. 폴더가 여전히 복원 작업의 것인지 확신할 수 없어 %2에 남은 것은 제거하지 않았습니다. 이 금고는 목록에 없습니다. 그 폴더를 확인하고, 사용자의 것이 아무것도 없으면 제거한 뒤, 여전히 원하시면 금고를 다시 복원하십시오.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1150,19 +1143,19 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>금고 "%1" 옆에 복원이 따로 두는 폴더와 같은 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 이를 기록하지 않았습니다:
+        <translation>금고 &quot;%1&quot; 옆에 복원이 따로 두는 폴더와 같은 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 이를 기록하지 않았습니다:
 
 %2
 
 그대로 두었으며 그 안의 어떤 것도 금고로 가져오지 않았습니다. 직접 확인하고, 필요한 것이 없다는 것을 알게 되면 제거하십시오.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>설정 폴더에 이 프로그램의 검사값이 없는 복원 기록이 있어, 이 프로그램이 쓴 것이 아닐 수 있습니다(%1(으)로 보관됨). 기록에 적힌 것은 아무것도 옮기거나 지우지 않았습니다. 복원한 금고가 없으면 다시 복원하십시오.</translation>
     </message>
     <message>
@@ -1190,8 +1183,8 @@ Do you want to synchronize the vault with %2?</source>
         <translation>패키지가 업데이트에 허용되는 %1MiB보다 커서 다운로드하지 않았습니다.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>폴더 "%1"은(는) 금고 %2의 폴더 안에 있으므로 그곳에 금고를 만들 수 없습니다. 그 밖에 있는 폴더를 선택하세요.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>폴더 &quot;%1&quot;은(는) 금고 %2의 폴더 안에 있으므로 그곳에 금고를 만들 수 없습니다. 그 밖에 있는 폴더를 선택하세요.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1250,18 +1243,18 @@ Take it back into the vault under the names it was stored under, or remove it to
         <translation>프로그램의 다른 사본(%1에서, %2부터)이 금고 %3을(를) 변경하고 있습니다. 그 사본이 닫을 때까지 여기서는 읽기 전용으로 열려 있습니다.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>금고 "%1"은(는) 저장하지 못한 변경 내용을 가진 채 열려 있지만, 폴더 %2을(를) 읽을 수 없습니다: %3
+        <translation>금고 &quot;%1&quot;은(는) 저장하지 못한 변경 내용을 가진 채 열려 있지만, 폴더 %2을(를) 읽을 수 없습니다: %3
 
 폴더가 있는지, 열 권한이 있는지 확인하십시오. 폴더에 쓸 수 있게 되면 변경 내용이 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>금고 "%1"을(를) 열 수 없습니다: 잠금 파일 중 하나가 이 프로그램의 것이 아닙니다. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>금고 &quot;%1&quot;을(를) 열 수 없습니다: 잠금 파일 중 하나가 이 프로그램의 것이 아닙니다. %2
 
 금고 폴더 %3에서 그것을 제거한 다음 잠그고 다시 로그온하십시오.</translation>
     </message>
@@ -1301,27 +1294,27 @@ Remove it, then start %1 again.</source>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>금고 %1은(는) 잠금이 서로 닿지 않는 두 곳에서 사용되고 있습니다. 다른 프로그램 사본(%2, %3부터)도 이 금고를 가지고 있습니다. 여기서는 읽기 전용으로 열려 있으며 그곳에서도 마찬가지입니다. 두 곳 중 한 곳에서 닫은 다음(그곳에서 로그오프) 여기서 다시 로그온하십시오.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>설정 폴더에 이 프로그램이 이미 처리한 복원 기록이 있으므로 누군가 그것을 다시 넣었습니다(%1(으)로 보관됨). 기록에 적힌 것은 아무것도 이동되거나 제거되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>금고 "%1" 옆이나 안에 복원이 복사할 때 쓰는 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 그것을 기록하지 않았습니다:
+        <translation>금고 &quot;%1&quot; 옆이나 안에 복원이 복사할 때 쓰는 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 그것을 기록하지 않았습니다:
 
 %2
 
 그대로 두었습니다. 직접 확인하고, 필요한 것이 없다는 것을 알게 되면 제거하십시오.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>금고 "%1"이(가) 있는 드라이브가 가득 차서 금고를 저장할 수 없습니다.
+        <translation>금고 &quot;%1&quot;이(가) 있는 드라이브가 가득 차서 금고를 저장할 수 없습니다.
 
 그 드라이브에서 금고 밖에 공간을 확보하십시오(금고 위치: %2). 예를 들어 더 이상 필요 없는 다른 파일을 삭제하거나 옮기십시오. 금고 안에서 삭제한 파일의 공간은 금고가 저장된 후에야 돌아옵니다. 공간이 생기는 즉시 금고가 저장됩니다. 그때까지 최근 변경 내용은 프로그램이 실행되는 동안에만 유지됩니다.</translation>
     </message>
@@ -1333,7 +1326,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 변경 내용을 유지하려면 [뒤로]를 선택하십시오. 업데이트는 설치되지 않습니다. 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 업데이트를 다시 설치하십시오.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1605,8 +1598,8 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>항목 이동 중...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>'%1'을(를) '%2'(으)로 이동할 수 없습니다!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;(으)로 이동할 수 없습니다!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1701,12 +1694,12 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>'%1'을(를) '%2'(으)로 이동하지 못했습니다!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;(으)로 이동하지 못했습니다!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>'%1'을(를) '%2'(으)로 복사하지 못했습니다!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;을(를) &apos;%2&apos;(으)로 복사하지 못했습니다!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1729,8 +1722,8 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>금고 구조를 기록할 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
-        <translation>폴더 %1이(가) 손상되었습니다: 인덱스를 읽을 수 없습니다. 금고를 복구할 때까지(금고 속성, "금고 복구") 이 폴더에는 아무것도 넣을 수 없습니다.</translation>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>폴더 %1이(가) 손상되었습니다: 인덱스를 읽을 수 없습니다. 금고를 복구할 때까지(금고 속성, &quot;금고 복구&quot;) 이 폴더에는 아무것도 넣을 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
@@ -1741,27 +1734,27 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>이 폴더는 손상되었습니다. 인덱스을 읽을 수 없습니다. 파일을 되찾으려면 금고를 복구하십시오.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>%2의 "%1"이(가) 다른 프로그램과 여기에서 모두 변경되었습니다. 다른 프로그램의 버전은 "%1"(으)로, 여기서 만든 버전은 "%3"(으)로 보존됩니다.</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2의 &quot;%1&quot;이(가) 다른 프로그램과 여기에서 모두 변경되었습니다. 다른 프로그램의 버전은 &quot;%1&quot;(으)로, 여기서 만든 버전은 &quot;%3&quot;(으)로 보존됩니다.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>여기서 삭제한 %2의 "%1"이(가) 다른 프로그램에 의해 변경되었습니다. 그 버전이 보존됩니다.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>여기서 삭제한 %2의 &quot;%1&quot;이(가) 다른 프로그램에 의해 변경되었습니다. 그 버전이 보존됩니다.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>%2의 폴더 "%1"이(가) 다른 프로그램에 의해 "%3"(으)로 이름이 바뀌었습니다. 그 이름이 유지되고 여기서 준 이름 "%1"은(는) 유지되지 않습니다. 안의 내용은 잃지 않습니다.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2의 폴더 &quot;%1&quot;이(가) 다른 프로그램에 의해 &quot;%3&quot;(으)로 이름이 바뀌었습니다. 그 이름이 유지되고 여기서 준 이름 &quot;%1&quot;은(는) 유지되지 않습니다. 안의 내용은 잃지 않습니다.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>다른 프로그램도 %2에 "%1"(이)라는 항목을 저장했습니다. 그 항목이 이름을 유지하고 여기서 만든 항목은 "%3"(으)로 보존됩니다.</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>다른 프로그램도 %2에 &quot;%1&quot;(이)라는 항목을 저장했습니다. 그 항목이 이름을 유지하고 여기서 만든 항목은 &quot;%3&quot;(으)로 보존됩니다.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>시스템이 알려 준 이유: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1은(는) 프로그램의 잠금 파일이 아닙니다(%2). 따라서 여기서는 이 금고에 아무것도 쓰지 않습니다.</translation>
     </message>
     <message>
@@ -1781,7 +1774,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>이 파일은 %2부터 %1의 프로그램을 보유자로 나타냅니다. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>금고 폴더 그룹의 계정만 금고를 공유할 수 있습니다. 어떤 프로그램 사본도 금고를 열고 있지 않을 때 파일이 속한 계정이 파일을 제거할 수 있으며, 다음 로드 시 그룹용으로 새로 만들어집니다.</translation>
     </message>
     <message>
@@ -2058,8 +2051,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원 마법사를 시작합니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;이 마법사는 이전 백업에서 데이터를 복원하는 과정을 안내합니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>백업 파일에서 복원할 위치를 선택하고 '다음'을 누르세요.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>백업 파일에서 복원할 위치를 선택하고 &apos;다음&apos;을 누르세요.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2070,8 +2063,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원할 백업을 선택하고 '다음'을 누르세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원할 백업을 선택하고 &apos;다음&apos;을 누르세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2094,8 +2087,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 백업의 암호화 키가 없습니다. &lt;/p&gt;&lt;p&gt;백업에 키 사본이 있지만 암호로 보호되어 있습니다.&lt;/p&gt;&lt;p&gt;백업을 만들 때 사용하던 암호를 입력하고 '다음'을 누르세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 백업의 암호화 키가 없습니다. &lt;/p&gt;&lt;p&gt;백업에 키 사본이 있지만 암호로 보호되어 있습니다.&lt;/p&gt;&lt;p&gt;백업을 만들 때 사용하던 암호를 입력하고 &apos;다음&apos;을 누르세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2110,8 +2103,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이전으로 돌아가 다시 시도하세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;'복원'을 누르면 선택한 금고의 모든 데이터가 백업의 데이터로 바뀝니다.&lt;/p&gt;&lt;p&gt;진행하기 전에 바꿀 것이 있으면 '뒤로'를 누르세요.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;복원&apos;을 누르면 선택한 금고의 모든 데이터가 백업의 데이터로 바뀝니다.&lt;/p&gt;&lt;p&gt;진행하기 전에 바꿀 것이 있으면 &apos;뒤로&apos;를 누르세요.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2150,8 +2143,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>오늘</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>이 백업에 저장된 금고 이름 "%1"은(는) 폴더 이름으로 쓸 수 없습니다.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>이 백업에 저장된 금고 이름 &quot;%1&quot;은(는) 폴더 이름으로 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2219,7 +2212,7 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>복원이 시작되지 않았습니다. 프로그램이 설정 폴더 %1에 이를 기록할 수 없었습니다(%2). 아무것도 복원되지 않았습니다.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>금고 %1은(는) 다시 열리지 않았습니다. 해당 폴더가 더 이상 불러온 폴더가 아닙니다.</translation>
     </message>
@@ -2318,10 +2311,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>업데이트</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2788,8 +2781,8 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1의 금고를 사용할 수 없습니다: 이름이 잘못되었습니다.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1"에 금고 구조를 기록할 수 없습니다. 이 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot;에 금고 구조를 기록할 수 없습니다. 이 폴더에 쓸 수 있는지 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2907,7 +2900,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 건너뜀: 복사하는 동안 변경되었습니다. 다음 동기화 때 복사됩니다</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 건너뜀: 폴더가 아니라 링크이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 폴더 자체를 선택하세요.</translation>
     </message>
     <message>
@@ -2915,23 +2908,23 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>사용자 번호 %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 건너뜀: 이 폴더는 사용자 본인이 아니라 %2의 소유이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 본인의 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1은(는) 그대로 두었습니다: 금고에 이 이름을 저장할 수 없습니다 (\ : * ? " &lt; &gt; | 중 하나가 들어 있습니다)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1은(는) 그대로 두었습니다: 금고에 이 이름을 저장할 수 없습니다 (\ : * ? &quot; &lt; &gt; | 중 하나가 들어 있습니다)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>금고 폴더 %1 자체이거나 그 안에 있거나 그것을 포함합니다</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>프로그램의 설정 폴더입니다</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 건너뜀: %2. 따라서 금고의 내용은 아무것도 기록되지 않았습니다. 금고 속성에서 이 동기화 대상을 제거하고 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
@@ -2939,7 +2932,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1 건너뜀: 이 폴더는 이 컴퓨터에서 동기화가 확인되지 않았으므로 금고의 내용은 아무것도 기록되지 않았습니다. 다음 동기화에서 물으면 확인하세요.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 건너뜀: 이 컴퓨터에서 이 동기화 대상에 선택된 폴더는 이것이 아니라 %2이므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고 폴더에 쓸 수 있는 누군가가 대상 목록을 바꿨을 수 있습니다. 금고 속성에서 이 동기화 대상을 제거하고 원하는 폴더를 다시 추가하세요.</translation>
     </message>
     <message>
@@ -2967,11 +2960,11 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>%1을(를) 다시 복사했습니다: 보관함에서는 폴더가 삭제되었지만 마지막 동기화 이후 디스크에서 추가되거나 변경되었습니다</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1이(가) 양쪽에서 변경되었습니다: 보관함의 버전을 담고 있으며, 디스크의 버전은 %2(으)로 보관되었습니다</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1이(가) 양쪽에서 변경되었습니다: 디스크의 버전을 담고 있으며, 보관함의 버전은 %2(으)로 보관되었습니다</translation>
     </message>
     <message>
@@ -3011,7 +3004,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>사용자 외에 그룹 %1의 구성원이 이것을 읽을 수 있습니다: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 건너뜀: 이 컴퓨터의 모든 계정이 이 폴더를 읽을 수 있고 이 컴퓨터에서 동기화가 확인되지 않았으므로 금고의 내용은 아무것도 기록되지 않았습니다. 금고의 파일을 암호화하지 않은 채로 그곳에 두려면 금고 속성에서 이 동기화 대상을 제거하고 폴더를 다시 추가하세요.</translation>
     </message>
     <message>
@@ -3112,11 +3105,11 @@ You will not be able to recover this file if you continue.
         <translation>삭제</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>삭제 안 함</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>선택을 기억하고 다시 묻지 않기</translation>
     </message>
     <message>
@@ -3132,8 +3125,8 @@ You will not be able to recover this file if you continue.
         <translation>동기화가 충돌과 함께 끝났습니다.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
-        <translation>'삭제 안 함' 응답을 기록할 수 없습니다: 다음 동기화에서 다시 묻습니다</translation>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
+        <translation>&apos;삭제 안 함&apos; 응답을 기록할 수 없습니다: 다음 동기화에서 다시 묻습니다</translation>
     </message>
     <message>
         <source>Not done, and tried again by the next synchronization:</source>
@@ -3508,7 +3501,7 @@ You will not be able to recover this file if you continue.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>금고 인덱스와 저장된 파일 모두 이 금고의 키로 열리지 않습니다: 아무것도 복구되지 않았습니다.</translation>
     </message>
     <message>
@@ -3544,7 +3537,7 @@ You will not be able to recover this file if you continue.
         <translation>손상된 키 파일을 다시 쓸 수 없었습니다</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>키 파일 %1을(를) 읽을 수 없습니다: %2(으)로 따로 보관하고 금고의 키로 다시 썼습니다</translation>
     </message>
     <message>
@@ -3577,7 +3570,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell 최종 사용자 사용권 계약&lt;/h3&gt;
 &lt;p&gt;이 계약은 사용자와 VYN Security BV(제조사) 사이에 체결되며 VYN Keepwell 소프트웨어, 그 업데이트 및 문서(소프트웨어)에 적용됩니다. 아래 상자를 선택하고 계속하면 이 계약에 동의하는 것입니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 사용권.&lt;/b&gt; 제조사는 사용자가 소유하거나 관리하는 컴퓨터와 플래시 드라이브에 소프트웨어를 설치하고 사용할 수 있는 개인적이고 비독점적이며 양도할 수 없는 사용권을 부여합니다.&lt;/p&gt;
@@ -3586,7 +3579,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. 업데이트.&lt;/b&gt; 소프트웨어는 아래 설명대로 업데이트를 확인할 수 있으며 사용자가 동의할 때만 설치합니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. 보증 없음.&lt;/b&gt; 소프트웨어는 법이 허용하는 범위에서 어떠한 보증도 없이 있는 그대로 제공됩니다. 법이 허용하는 범위에서 제조사는 소프트웨어 사용으로 인한 데이터 손실이나 기타 손해에 책임지지 않습니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. 종료.&lt;/b&gt; 사용자가 이 계약을 지키지 않으면 사용권은 종료되며, 이 경우 소프트웨어를 제거해야 합니다.&lt;/p&gt;
-&lt;p&gt;문의: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 개인정보: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;문의: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 개인정보: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3607,38 +3600,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3646,21 +3639,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3704,7 +3697,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3743,7 +3736,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3779,24 +3772,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3815,38 +3808,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3854,21 +3847,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3912,7 +3905,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3951,7 +3944,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3987,24 +3980,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4032,8 +4025,8 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;플래시 드라이브 최종 사용자 사용권 계약&lt;/h3&gt;
 &lt;p&gt;이 계약은 사용자와 플래시 드라이브 제조사(드라이브 제조사) 사이에 체결되며 드라이브 제조사가 제공하는 소프트웨어와 장치에 적용됩니다. 아래 상자를 선택하면 이 계약에 동의하는 것입니다.&lt;/p&gt;
@@ -4042,12 +4035,12 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. 개인정보.&lt;/b&gt; 드라이브 제조사의 개인정보 처리 방법은 해당 개인정보 보호정책에 나와 있습니다.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>사용권 계약과 &lt;a href="https://www.drivemaker.invalid/privacy"&gt;개인정보 보호정책&lt;/a&gt;을 읽었으며 동의합니다</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>사용권 계약과 &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;개인정보 보호정책&lt;/a&gt;을 읽었으며 동의합니다</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;플래시 드라이브용 VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;VYN Security BV는 드라이브 제조사의 플래시 드라이브 사용자에게 위의 드라이브 제조사 계약에 따라 해당 드라이브에 제공된 VYN Keepwell을 사용할 수 있는 사용권을 부여합니다. 암호와 키는 사용자의 컴퓨터나 드라이브 밖으로 나가지 않습니다.&lt;/p&gt;</translation>
     </message>
@@ -4075,8 +4068,8 @@ You will not be able to recover this file if you continue.
         <translation>파일을 복사하여 기본 화면에 붙여 넣기</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>'파일 추가' 단추를 눌러 파일을 찾아 추가하기</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>&apos;파일 추가&apos; 단추를 눌러 파일을 찾아 추가하기</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>De vrije ruimte van %1 kan niet worden gelezen: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>Het herstellen van deze back-up vraagt %1, maar op de schijf van de kluis is slechts %2 vrij.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>De mapindex van %1 kan niet worden gelezen.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 bleef veranderen terwijl het werd gekopieerd.</translation>
     </message>
@@ -204,10 +205,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>Een goede hint herinnert u aan uw wachtwoord zonder het aan anderen te verraden. Schrijf iets op dat alleen u met het wachtwoord in verband kunt brengen.
 
-Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond en het jaar waarin we hem kregen".</translation>
+Bijvoorbeeld: bij het wachtwoord &quot;Rover#2009&quot; kan de hint zijn &quot;mijn eerste hond en het jaar waarin we hem kregen&quot;.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -343,8 +344,8 @@ Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond
         <translation>Nee</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>De kluis "%1" kon niet worden opgeslagen.</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>De kluis &quot;%1&quot; kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -367,24 +368,24 @@ Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond
         <translation>Deze items konden niet worden gekopieerd of verplaatst: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>%1 kan niet worden gekopieerd of geknipt: het pad bevat het teken "|".</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kan niet worden gekopieerd of geknipt: het pad bevat het teken &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 bevat al een bestand met de naam '%2'. Wilt u het bestaande bestand vervangen?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 bevat al een bestand met de naam &apos;%2&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Het geselecteerde bestand kan niet worden versleuteld. Mogelijk komt dit door een beperking van het bestandssysteem van de USB-stick of is de schijf vol.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>De map bevat al een bestand '%1'. Wilt u het bestaande bestand vervangen?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>De map bevat al een bestand &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond
         <translation>Er bestaat al een map met deze naam. Geef een andere mapnaam op en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>De map '%1' kon niet worden gemaakt</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>De map &apos;%1&apos; kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -515,7 +516,7 @@ Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond
         <translation>Kluis laden</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>De locatie van de kluis is bereikbaar, maar de kluis kon niet worden geladen. Wilt u proberen de kluis te herstellen?</translation>
     </message>
     <message>
@@ -547,7 +548,7 @@ Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond
         <translation>Uw wachtwoord is gewijzigd.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Uw %1-wachtwoord is verlopen. Wijzig uw wachtwoord regelmatig voor de beste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
     <message>
@@ -591,8 +592,8 @@ Bijvoorbeeld: bij het wachtwoord "Rover#2009" kan de hint zijn "mijn eerste hond
         <translation>Er bestaat al een kluis met deze naam. Geef een andere kluisnaam op en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>De kluisstructuur kan niet in "%1" worden geschreven. Controleer of u in deze map mag schrijven en probeer het opnieuw.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>De kluisstructuur kan niet in &quot;%1&quot; worden geschreven. Controleer of u in deze map mag schrijven en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -641,10 +642,10 @@ Voer een nieuwe naam in</translation>
         <translation>Bestaande kluis toevoegen</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>Uw kluizen kunnen niet als mappen in "Mijn kluizen" worden getoond; ze openen nog steeds in dit venster.
+        <translation>Uw kluizen kunnen niet als mappen in &quot;Mijn kluizen&quot; worden getoond; ze openen nog steeds in dit venster.
 
 De reden: %1</translation>
     </message>
@@ -777,7 +778,7 @@ De reden: %1</translation>
         <translation>De back-up is voltooid.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Er staat geen back-upbestand op de back-uplocatie</translation>
     </message>
     <message>
@@ -795,7 +796,7 @@ De reden: %1</translation>
         <translation>Deze kopie van VYN Keepwell is gebouwd zonder updatesleutel en kan daarom geen gedownload pakket controleren. Updates en draagbare kopieën zijn er niet in beschikbaar.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>De index van de kluis %1 is beschadigd en kan niet worden gelezen, dus de kluis kan niet worden geopend. Wilt u de kluis nu herstellen? De beschadigde index wordt naast de bestanden van de kluis bewaard.</translation>
     </message>
     <message>
@@ -815,27 +816,19 @@ De reden: %1</translation>
         <translation>De kluis opent niet met dit wachtwoord. Als het wachtwoord juist is, is het sleutelbestand %1 mogelijk beschadigd: herstel de kluis uit een back-up, of herstel hem waar hij nog vermeld staat. Wilt u het opnieuw proberen?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>De kluis "%1" kan niet worden opgeslagen omdat het station waarop hij staat vol is.
-
-Maak ruimte vrij op dat station (de kluis staat in %2), bijvoorbeeld door bestanden te verwijderen die u niet meer nodig hebt. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>De map %1 van de kluis %2 is beschadigd: de index kan niet worden gelezen, daardoor worden de bestanden niet getoond. Wilt u nu proberen de kluis te herstellen?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>Het versiebestand van de kluis %1 is beschadigd, daardoor kan de kluis niet worden geopend. Wilt u het nu herstellen? Het herstel schrijft het opnieuw vanuit de index van de kluis; het beschadigde bestand blijft naast de bestanden van de kluis bewaard.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>De index van de kluis %1 ontbreekt, daardoor kan de kluis niet worden geopend. Wilt u hem nu herstellen? Het herstel bouwt hem opnieuw op uit de opgeslagen bestanden van de kluis.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>De wijzigingen in de kluis %1 na %2 konden niet allemaal worden teruggelezen: het journaal is beschadigd. De wijzigingen vóór het beschadigde deel zijn behouden; de latere zijn verloren. Controleer de bestanden die u sindsdien hebt gewijzigd. Het beschadigde journaal blijft naast de bestanden van de kluis bewaard.</translation>
     </message>
     <message>
@@ -859,7 +852,7 @@ Maak ruimte vrij op dat station (de kluis staat in %2), bijvoorbeeld door bestan
         <translation>De kluis in %1 kan niet worden gebruikt: het bestand %2 ervan is beschadigd. De map blijft zoals hij is. Herstel de kluis uit een back-up met Kluisgegevens herstellen.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>De kluizenlijst %1 is beschadigd: ze kan niet worden gelezen en uw wachtwoord kan er niet mee worden gecontroleerd. U kunt haar opzijzetten en met een lege lijst beginnen. Het wachtwoord dat u daarna typt, wordt dan uw aanmeldwachtwoord, en u voegt uw kluizen opnieuw toe met Bestaande kluis toevoegen, dat het eigen wachtwoord van elke kluis controleert.</translation>
     </message>
     <message>
@@ -901,8 +894,8 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>de naam bevat een teken dat niet op alle platforms is toegestaan (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>de naam bevat een teken dat niet op alle platforms is toegestaan (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,8 +906,8 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
-        <translation>de mapindex is beschadigd en kan niet worden gelezen; herstel de kluis (Kluiseigenschappen, "Kluis herstellen")</translation>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>de mapindex is beschadigd en kan niet worden gelezen; herstel de kluis (Kluiseigenschappen, &quot;Kluis herstellen&quot;)</translation>
     </message>
     <message>
         <source>These selected items were not saved to %1:</source>
@@ -933,36 +926,36 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>Wijzigingen bewaren in</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken voordat het voltooid was. De kluis is gebleven zoals hij vóór het herstel was; herstel hem opnieuw als u dat nog wilt.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken voordat het voltooid was. De kluis is gebleven zoals hij vóór het herstel was; herstel hem opnieuw als u dat nog wilt.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken. De kluis zoals hij vóór het herstel was, wordt bewaard in %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken. De kluis zoals hij vóór het herstel was, wordt bewaard in %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken en de herstelde kopie is niet volledig. De kluis is teruggezet zoals hij vóór het herstel was.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken en de herstelde kopie is niet volledig. De kluis is teruggezet zoals hij vóór het herstel was.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken en de herstelde kopie is niet volledig. De kluis zoals hij vóór het herstel was, wordt bewaard in %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken en de herstelde kopie is niet volledig. De kluis zoals hij vóór het herstel was, wordt bewaard in %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid: de kluis bevat de gegevens van de back-up.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid: de kluis bevat de gegevens van de back-up.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid, maar de oude map van de kluis %2 kon niet worden verwijderd: verwijder deze zelf zodra u de kluis hebt gecontroleerd.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken nadat de herstelde kopie de plaats van de kluis had ingenomen. Het herstel is voltooid, maar de oude map van de kluis %2 kon niet worden verwijderd: verwijder deze zelf zodra u de kluis hebt gecontroleerd.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>De map "%1" bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, en de map bevat geen bestanden. De nieuwe kluis er opnieuw in maken?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, en de map bevat geen bestanden. De nieuwe kluis er opnieuw in maken?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>De map "%1" bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>De map &quot;%1&quot; bevat een onvoltooide nieuwe kluis: het maken ervan werd afgebroken voordat de sleutel was opgeslagen, dus kan hij niet worden geopend. De map bevat geen bestanden; gebruik Nieuwe kluis op deze map om de kluis opnieuw te maken.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -995,16 +988,16 @@ In plaats daarvan wordt uw eigen instellingenmap gebruikt:
         <translation>Bewaarde kopie openen</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Vervangen door de versie in de kluis</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Een ander programma heeft de map %1 opgeslagen, en de index ervan kan hier niet worden gelezen: hij is beschadigd of met een andere sleutel geschreven. Er is niets overheen geschreven. De wijzigingen die hier in die map zijn gemaakt, zijn nog niet opgeslagen; alle andere wijzigingen worden zoals gewoonlijk opgeslagen.
 
-De map wordt bij elke opslag opnieuw geprobeerd. Blijft het zo, sla dan de gewijzigde bestanden van die map buiten de kluis op (Bestand(en) opslaan in) en herstel de kluis (Kluiseigenschappen, "Kluis herstellen").</translation>
+De map wordt bij elke opslag opnieuw geprobeerd. Blijft het zo, sla dan de gewijzigde bestanden van die map buiten de kluis op (Bestand(en) opslaan in) en herstel de kluis (Kluiseigenschappen, &quot;Kluis herstellen&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1015,11 +1008,11 @@ De map wordt bij elke opslag opnieuw geprobeerd. Blijft het zo, sla dan de gewij
         <translation>%1 kan niet met de kluis worden gesynchroniseerd: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>Een herstel van de kluis "%1" was voltooid, maar het verwijderen van de oude map van de kluis werd afgebroken. Dat verwijderen is nu voltooid; de kluis bevat de gegevens van de back-up.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; was voltooid, maar het verwijderen van de oude map van de kluis werd afgebroken. Dat verwijderen is nu voltooid; de kluis bevat de gegevens van de back-up.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>De kluizenlijst %1 ontbreekt, dus uw wachtwoord kan er niet mee worden gecontroleerd. U kunt met een lege lijst beginnen. Het wachtwoord dat u daarna typt, wordt dan uw aanmeldwachtwoord, en u voegt uw kluizen opnieuw toe met Bestaande kluis toevoegen, dat het eigen wachtwoord van elke kluis controleert.</translation>
     </message>
     <message>
@@ -1039,8 +1032,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u opnieuw aan.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" in %2: %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; in %2: %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1069,8 +1062,8 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Een herstel van de kluis "%1" in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Een herstel van de kluis &quot;%1&quot; in de eigen map werd afgebroken terwijl de bestanden van de kluis werden verplaatst. De bestanden van de kluis van vóór het herstel staan in %2: controleer de kluis en zet terug wat ontbreekt.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1085,16 +1078,16 @@ Controleer of elke map er is en of u die mag openen, vergrendel dan en meld u op
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>Het herstel van een kluis werd afgebroken, maar de notitie van het programma daarover kon niet worden gelezen (bewaard als %1). Als een kluis die u hebt hersteld ontbreekt, herstel hem dan opnieuw.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>Het herstel van de kluis "%1" naar %2 is voltooid, maar het programma werd gestopt voordat het dat kon noteren. De kluis bevat de gegevens van de back-up.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; naar %2 is voltooid, maar het programma werd gestopt voordat het dat kon noteren. De kluis bevat de gegevens van de back-up.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>Het herstel van de kluis "%1" naar %2 werd afgebroken voordat het voltooid was. Er is niets van bewaard; herstel hem opnieuw als u dat nog wilt.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; naar %2 werd afgebroken voordat het voltooid was. Er is niets van bewaard; herstel hem opnieuw als u dat nog wilt.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1123,10 +1116,10 @@ Om ze te bewaren kiest u Terug, maakt u ruimte op dat station of controleert u o
         <translation>Wijzigingen in deze kluis sinds de laatste keer opslaan staan niet op het station en kunnen verloren gaan.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>De kluis "%1" kan niet worden opgeslagen: %2 kan niet worden geschreven.
+        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen: %2 kan niet worden geschreven.
 
 Controleer of het station is aangesloten en beschreven kan worden. De kluis wordt opgeslagen zodra dat mogelijk is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
     </message>
@@ -1135,8 +1128,8 @@ Controleer of het station is aangesloten en beschreven kan worden. De kluis word
         <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Het herstel van de kluis "%1" werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Het herstel van de kluis &quot;%1&quot; werd afgebroken voordat het voltooid was. Wat het in %2 heeft achtergelaten, is niet verwijderd, omdat niet zeker is dat de map nog de zijne is; de kluis staat niet in uw lijst. Controleer die map, verwijder hem als er niets van u in staat, en herstel de kluis opnieuw als u dat nog wilt.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1151,19 +1144,19 @@ Maak ruimte op die schijf, bijvoorbeeld door bestanden te verwijderen die u niet
         <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Naast de kluis "%1" staat een map met de naam die een herstel aan de opzijgezette map geeft, maar geen herstel van dit programma heeft die genoteerd:
+        <translation>Naast de kluis &quot;%1&quot; staat een map met de naam die een herstel aan de opzijgezette map geeft, maar geen herstel van dit programma heeft die genoteerd:
 
 %2
 
 De map is gelaten zoals hij is, en niets ervan is in de kluis opgenomen. Controleer hem zelf en verwijder hem zodra u weet dat er niets in staat wat u nodig hebt.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>De instellingenmap bevat een notitie van een herstel die niet de controle van dit programma draagt, dus is die mogelijk niet door dit programma geschreven (bewaard als %1). Niets wat erin genoemd wordt is verplaatst of verwijderd. Ontbreekt een kluis die u hebt hersteld, herstel die dan opnieuw.</translation>
     </message>
     <message>
@@ -1191,8 +1184,8 @@ Wilt u de kluis met %2 synchroniseren?</translation>
         <translation>Het pakket is groter dan de %1 MiB die een update mag hebben, dus het is niet gedownload.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>De map "%1" ligt in de map van de kluis %2, dus daar kan geen kluis worden gemaakt. Kies een map daarbuiten.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>De map &quot;%1&quot; ligt in de map van de kluis %2, dus daar kan geen kluis worden gemaakt. Kies een map daarbuiten.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1204,7 +1197,7 @@ Wilt u de kluis met %2 synchroniseren?</translation>
     </message>
     <message>
         <source>The drive of the vault %1 takes no locks, so this program cannot keep other programs from changing the vault at the same time. Where one does, its changes may be kept beside as conflict copies.</source>
-        <translation>Het station van de kluis %1 ondersteunt geen vergrendelingen, dus dit programma kan andere programma's niet beletten de kluis tegelijk te wijzigen. Doet een programma dat, dan worden de wijzigingen ervan mogelijk ernaast bewaard als conflictkopieën.</translation>
+        <translation>Het station van de kluis %1 ondersteunt geen vergrendelingen, dus dit programma kan andere programma&apos;s niet beletten de kluis tegelijk te wijzigen. Doet een programma dat, dan worden de wijzigingen ervan mogelijk ernaast bewaard als conflictkopieën.</translation>
     </message>
     <message>
         <source>The vault %1 is open read-only: %2</source>
@@ -1251,18 +1244,18 @@ Wilt u ze terugnemen in de kluis onder de namen waaronder ze zijn opgeslagen, of
         <translation>Een ander exemplaar van het programma (op %1, sinds %2) wijzigt de kluis %3. Hij is hier alleen-lezen geopend totdat dat exemplaar hem sluit.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>De kluis "%1" is geopend met de wijzigingen die niet konden worden opgeslagen, maar de map %2 kan niet worden gelezen: %3
+        <translation>De kluis &quot;%1&quot; is geopend met de wijzigingen die niet konden worden opgeslagen, maar de map %2 kan niet worden gelezen: %3
 
 Controleer of de map er is en of u deze mag openen: de wijzigingen worden opgeslagen zodra er in de map kan worden geschreven. Sluit het programma tot die tijd niet af.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>De kluis "%1" kan niet worden geopend: een van de vergrendelingsbestanden is niet van dit programma. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>De kluis &quot;%1&quot; kan niet worden geopend: een van de vergrendelingsbestanden is niet van dit programma. %2
 
 Verwijder het uit de map van de kluis %3, vergrendel daarna en meld u opnieuw aan.</translation>
     </message>
@@ -1302,27 +1295,27 @@ Verwijder het en start %1 daarna opnieuw.</translation>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>De kluis %1 wordt vanaf twee plaatsen gebruikt waarvan de vergrendelingen elkaar niet bereiken: een andere kopie van het programma (op %2, sinds %3) heeft hem ook. Hij is hier alleen-lezen geopend, en daar ook. Sluit hem op een van beide plaatsen (meld u daar af) en meld u hier daarna opnieuw aan.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>De instellingenmap bevat een notitie van een herstel dat dit programma al heeft afgehandeld, dus iemand heeft die teruggezet (bewaard als %1). Niets wat erin genoemd wordt, is verplaatst of verwijderd.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Naast of in de kluis "%1" staat een map met de naam van de mappen waarin een herstel kopieert, maar geen herstel van dit programma heeft die genoteerd:
+        <translation>Naast of in de kluis &quot;%1&quot; staat een map met de naam van de mappen waarin een herstel kopieert, maar geen herstel van dit programma heeft die genoteerd:
 
 %2
 
 Die is gelaten zoals hij is. Controleer hem zelf en verwijder hem zodra u weet dat er niets in staat wat u nodig hebt.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>De kluis "%1" kan niet worden opgeslagen omdat het station waarop hij staat vol is.
+        <translation>De kluis &quot;%1&quot; kan niet worden opgeslagen omdat het station waarop hij staat vol is.
 
 Maak ruimte vrij op dat station buiten de kluis (de kluis staat in %2), bijvoorbeeld door andere bestanden die u niet meer nodig hebt te verwijderen of te verplaatsen: bestanden die in de kluis zijn verwijderd, geven hun ruimte pas terug zodra de kluis is opgeslagen. De kluis wordt opgeslagen zodra er ruimte is; tot dan blijven uw laatste wijzigingen alleen bewaard zolang het programma draait.</translation>
     </message>
@@ -1334,7 +1327,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ruimte op dat station of controleer of het is aangesloten en beschreven kan worden, en installeer de update daarna opnieuw.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1606,8 +1599,8 @@ Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ru
         <translation>Item verplaatsen...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>Kan '%1' niet naar '%2' verplaatsen!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Kan &apos;%1&apos; niet naar &apos;%2&apos; verplaatsen!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1702,12 +1695,12 @@ Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ru
         <translation>Op deze locatie staat al een item met dezelfde naam. Wilt u het vervangen?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>Verplaatsen van '%1' naar '%2' mislukt!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Verplaatsen van &apos;%1&apos; naar &apos;%2&apos; mislukt!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>Kopiëren van '%1' naar '%2' mislukt!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Kopiëren van &apos;%1&apos; naar &apos;%2&apos; mislukt!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1730,8 +1723,8 @@ Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ru
         <translation>De kluisstructuur kan niet worden geschreven. Dit programma kan niet verdergaan.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
-        <translation>De map %1 is beschadigd: de index ervan kan niet worden gelezen. Er kan niets in worden geplaatst totdat de kluis is hersteld (Kluiseigenschappen, "Kluis herstellen").</translation>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>De map %1 is beschadigd: de index ervan kan niet worden gelezen. Er kan niets in worden geplaatst totdat de kluis is hersteld (Kluiseigenschappen, &quot;Kluis herstellen&quot;).</translation>
     </message>
     <message>
         <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
@@ -1742,27 +1735,27 @@ Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ru
         <translation>Deze map is beschadigd: de index kan niet worden gelezen. Herstel de kluis om de bestanden terug te halen.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>"%1" in %2 is door een ander programma en hier gewijzigd: de versie van het andere programma blijft als "%1", de hier gemaakte versie als "%3".</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; in %2 is door een ander programma en hier gewijzigd: de versie van het andere programma blijft als &quot;%1&quot;, de hier gemaakte versie als &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>"%1" in %2, hier verwijderd, is door een ander programma gewijzigd: die versie blijft behouden.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; in %2, hier verwijderd, is door een ander programma gewijzigd: die versie blijft behouden.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>De map "%1" in %2 is door een ander programma hernoemd naar "%3": die naam blijft, de hier gegeven naam "%1" niet. Er gaat niets in verloren.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>De map &quot;%1&quot; in %2 is door een ander programma hernoemd naar &quot;%3&quot;: die naam blijft, de hier gegeven naam &quot;%1&quot; niet. Er gaat niets in verloren.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>Een ander programma heeft in %2 ook een item met de naam "%1" opgeslagen: dat houdt de naam, het hier gemaakte blijft als "%3".</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Een ander programma heeft in %2 ook een item met de naam &quot;%1&quot; opgeslagen: dat houdt de naam, het hier gemaakte blijft als &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>Het systeem gaf deze reden: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 is niet het vergrendelingsbestand van het programma (%2), dus van deze kluis wordt hier niets geschreven.</translation>
     </message>
     <message>
@@ -1782,7 +1775,7 @@ Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ru
         <translation>Het noemt het programma op %1, sinds %2, als houder. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>Alleen de accounts van de groep van de kluismap kunnen de kluis delen: zodra geen kopie van het programma de kluis open heeft, kan het account waarvan het bestand is het verwijderen, en bij het volgende laden wordt het opnieuw voor de groep gemaakt.</translation>
     </message>
     <message>
@@ -2059,8 +2052,8 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welkom bij de herstelwizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Deze wizard helpt u uw gegevens te herstellen uit een eerdere back-up.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Kies de locatie die uit het back-upbestand moet worden hersteld en klik op 'Volgende'.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Kies de locatie die uit het back-upbestand moet worden hersteld en klik op &apos;Volgende&apos;.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2071,8 +2064,8 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de back-up die moet worden hersteld en klik op 'Volgende'.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de back-up die moet worden hersteld en klik op &apos;Volgende&apos;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2095,8 +2088,8 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Terug</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De sleutel van de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;De back-up bevat een kopie van de sleutel, beveiligd met een wachtwoord.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat gold toen de back-up werd gemaakt en klik op 'Volgende'.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De sleutel van de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;De back-up bevat een kopie van de sleutel, beveiligd met een wachtwoord.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat gold toen de back-up werd gemaakt en klik op &apos;Volgende&apos;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2111,8 +2104,8 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ga terug en probeer het opnieuw.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Met 'Herstellen' vervangt u alle gegevens in de geselecteerde kluis door die uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op 'Terug' als u eerst nog iets wilt wijzigen.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Met &apos;Herstellen&apos; vervangt u alle gegevens in de geselecteerde kluis door die uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op &apos;Terug&apos; als u eerst nog iets wilt wijzigen.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2151,8 +2144,8 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>De kluisnaam "%1" in deze back-up kan niet als mapnaam worden gebruikt.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>De kluisnaam &quot;%1&quot; in deze back-up kan niet als mapnaam worden gebruikt.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2221,7 +2214,7 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Het herstel is niet begonnen: het programma kon het niet noteren in zijn instellingenmap %1 (%2). Er is niets hersteld.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>De kluis %1 is niet opnieuw geopend: de map is niet meer de map waaruit hij werd geladen.</translation>
     </message>
@@ -2320,10 +2313,10 @@ U kunt de wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Bijwerken</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2793,8 +2786,8 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <translation>De kluis in %1 kan niet worden gebruikt: de naam is ongeldig.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>De kluisstructuur kan niet in "%1" worden geschreven. Controleer of u in deze map mag schrijven en probeer het opnieuw.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>De kluisstructuur kan niet in &quot;%1&quot; worden geschreven. Controleer of u in deze map mag schrijven en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2912,7 +2905,7 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <translation>%1 overgeslagen: het bestand is tijdens het kopiëren gewijzigd; de volgende synchronisatie kopieert het</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 overgeslagen: dit is een koppeling, geen map, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies de map zelf.</translation>
     </message>
     <message>
@@ -2920,23 +2913,23 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <translation>gebruiker nummer %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 overgeslagen: deze map is van %2, niet van u, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies een eigen map.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 ongemoeid gelaten: de kluis kan deze naam niet bevatten (hij bevat een van \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 ongemoeid gelaten: de kluis kan deze naam niet bevatten (hij bevat een van \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>het is de kluismap %1, ligt daarin of bevat die</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>het is de instellingenmap van het programma</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 overgeslagen: %2, dus er is niets van de kluis naartoe geschreven. Verwijder deze synchronisatiepartner in de eigenschappen van de kluis en kies een andere map.</translation>
     </message>
     <message>
@@ -2944,7 +2937,7 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <translation>%1 overgeslagen: deze map is op deze computer niet bevestigd voor synchronisatie, dus er is niets van de kluis naartoe geschreven. Bevestig de map wanneer de volgende synchronisatie erom vraagt.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 overgeslagen: de voor deze synchronisatiepartner op deze computer gekozen map is %2, niet deze, dus er is niets van de kluis naartoe geschreven. Iemand die in de kluismap kan schrijven, heeft mogelijk de lijst met partners gewijzigd: verwijder deze synchronisatiepartner in de eigenschappen van de kluis en voeg de gewenste map opnieuw toe.</translation>
     </message>
     <message>
@@ -2972,11 +2965,11 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <translation>%1 teruggekopieerd: de map is in de kluis verwijderd, maar het bestand is sinds de laatste synchronisatie op de schijf toegevoegd of gewijzigd</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 is aan beide kanten gewijzigd: het bestand bevat nu de versie van de kluis, de versie van de schijf is bewaard als %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 is aan beide kanten gewijzigd: het bestand bevat nu de versie van de schijf, de versie van de kluis is bewaard als %2</translation>
     </message>
     <message>
@@ -3016,7 +3009,7 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <translation>Behalve u kunnen de leden van de groep %1 hem lezen: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 overgeslagen: elk account op deze computer kan deze map lezen en de map is op deze computer niet bevestigd voor synchronisatie, dus er is niets van de kluis naartoe geschreven. Wilt u de bestanden van de kluis daar onversleuteld hebben, verwijder dan deze synchronisatiepartner in de eigenschappen van de kluis en voeg de map opnieuw toe.</translation>
     </message>
     <message>
@@ -3117,11 +3110,11 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Niet verwijderen</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Mijn keuze onthouden en niet meer vragen</translation>
     </message>
     <message>
@@ -3137,7 +3130,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>De synchronisatie is voltooid met conflicten.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>Het antwoord Niet verwijderen kon niet worden vastgelegd: de volgende synchronisatie vraagt het opnieuw</translation>
     </message>
     <message>
@@ -3203,7 +3196,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     </message>
     <message>
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
-        <translation>%1 is door twee programma's geschreven: de latere versie houdt de naam, de eerdere wordt ernaast bewaard als %2.</translation>
+        <translation>%1 is door twee programma&apos;s geschreven: de latere versie houdt de naam, de eerdere wordt ernaast bewaard als %2.</translation>
     </message>
 </context>
 <context>
@@ -3514,7 +3507,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>Noch de kluisindex noch de opgeslagen bestanden openen met de sleutel van deze kluis: er is niets hersteld.</translation>
     </message>
     <message>
@@ -3550,7 +3543,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>het beschadigde sleutelbestand kon niet opnieuw worden geschreven</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>Het sleutelbestand %1 kan niet worden gelezen: apart gezet als %2, opnieuw geschreven met de sleutel van de kluis</translation>
     </message>
     <message>
@@ -3584,7 +3577,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell licentieovereenkomst voor eindgebruikers&lt;/h3&gt;
 &lt;p&gt;Deze overeenkomst wordt gesloten tussen u en VYN Security BV (de maker) en betreft de software VYN Keepwell, de updates en de documentatie (de software). Door hieronder het vakje aan te vinken en verder te gaan, gaat u ermee akkoord.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licentie.&lt;/b&gt; De maker verleent u een persoonlijke, niet-exclusieve, niet-overdraagbare licentie om de software te installeren en te gebruiken op computers en USB-sticks die u bezit of beheert.&lt;/p&gt;
@@ -3593,7 +3586,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; De software kan naar updates zoeken zoals hieronder beschreven, en installeert ze alleen als u akkoord gaat.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. Geen garantie.&lt;/b&gt; De software wordt geleverd zoals ze is, zonder enige garantie, voor zover de wet het toestaat. De maker is niet aansprakelijk voor verloren gegevens of andere schade door het gebruik ervan, voor zover de wet het toestaat.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Einde.&lt;/b&gt; Deze licentie eindigt als u zich er niet aan houdt; u verwijdert dan de software.&lt;/p&gt;
-&lt;p&gt;Vragen: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Vragen: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3614,38 +3607,38 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,24 +3779,24 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3822,38 +3815,38 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4039,8 +4032,8 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Licentieovereenkomst voor eindgebruikers van USB-sticks&lt;/h3&gt;
 &lt;p&gt;Deze overeenkomst wordt gesloten tussen u en de maker van uw USB-stick (de stickmaker) en betreft de software en de apparaten die de stickmaker levert. Door hieronder het vakje aan te vinken, gaat u ermee akkoord.&lt;/p&gt;
@@ -4049,12 +4042,12 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; Hoe de stickmaker met persoonsgegevens omgaat, staat in zijn privacyverklaring.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>Ik heb de licentieovereenkomst en de &lt;a href="https://www.drivemaker.invalid/privacy"&gt;privacyverklaring&lt;/a&gt; gelezen en ga akkoord</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>Ik heb de licentieovereenkomst en de &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;privacyverklaring&lt;/a&gt; gelezen en ga akkoord</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell voor USB-sticks&lt;/h3&gt;
 &lt;p&gt;VYN Security BV verleent de gebruikers van de USB-sticks van de stickmaker de licentie om de daarop geleverde VYN Keepwell te gebruiken, onder de bovenstaande overeenkomst van de stickmaker. Uw wachtwoord en sleutels verlaten nooit uw computer of uw stick.&lt;/p&gt;</translation>
     </message>
@@ -4082,8 +4075,8 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Kopieer bestanden en plak ze in het hoofdvenster</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Klik op 'Bestand(en) toevoegen' om bestanden te zoeken en toe te voegen</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Klik op &apos;Bestand(en) toevoegen&apos; om bestanden te zoeken en toe te voegen</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>Não é possível ler o espaço livre de %1: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>Restaurar esta cópia de segurança precisa de %1, mas só há %2 livres na unidade do cofre.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Não é possível ler o índice da pasta %1.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 continuou a mudar enquanto era copiado.</translation>
     </message>
@@ -204,10 +205,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>Uma boa dica lembra-lhe a palavra-passe sem a revelar a mais ninguém. Escreva algo que só o utilizador consiga associar à palavra-passe.
 
-Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeiro cão e o ano em que chegou".</translation>
+Por exemplo, para a palavra-passe &quot;Rover#2009&quot; a dica poderia ser &quot;o meu primeiro cão e o ano em que chegou&quot;.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -343,8 +344,8 @@ Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeir
         <translation>Não</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>Não foi possível guardar o cofre "%1".</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Não foi possível guardar o cofre &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -367,24 +368,24 @@ Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeir
         <translation>Não foi possível copiar ou mover estes itens: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>Não é possível copiar ou cortar %1: o caminho contém o carácter "|".</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>Não é possível copiar ou cortar %1: o caminho contém o carácter &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>O nome de ficheiro %1 contém caracteres que não são permitidos em todas as plataformas.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 já contém um ficheiro chamado '%2'. Pretende substituir o ficheiro existente?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 já contém um ficheiro chamado &apos;%2&apos;. Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Não é possível encriptar o ficheiro selecionado. Pode dever-se a uma restrição do sistema de ficheiros da pen USB ou a unidade está cheia.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>A pasta já contém um ficheiro '%1'. Pretende substituir o ficheiro existente?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>A pasta já contém um ficheiro &apos;%1&apos;. Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeir
         <translation>Já existe uma pasta com esse nome. Indique outro nome e tente novamente.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Não foi possível criar a pasta '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Não foi possível criar a pasta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -515,7 +516,7 @@ Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeir
         <translation>Carregar cofre</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>A localização do cofre está acessível, mas não foi possível carregá-lo. Pretende tentar reparar o cofre?</translation>
     </message>
     <message>
@@ -547,7 +548,7 @@ Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeir
         <translation>A sua palavra-passe foi alterada.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>A sua palavra-passe do %1 expirou. Recomenda-se que altere a palavra-passe com frequência para garantir o máximo de segurança. Pretende alterá-la agora?</translation>
     </message>
     <message>
@@ -591,8 +592,8 @@ Por exemplo, para a palavra-passe "Rover#2009" a dica poderia ser "o meu primeir
         <translation>Já existe um cofre com esse nome. Indique outro nome e tente novamente.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Não é possível escrever a estrutura do cofre em "%1". Confirme que pode escrever nesta pasta e tente novamente.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Não é possível escrever a estrutura do cofre em &quot;%1&quot;. Confirme que pode escrever nesta pasta e tente novamente.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -641,10 +642,10 @@ Introduza um novo nome</translation>
         <translation>Adicionar um cofre existente</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>Os seus cofres não podem ser mostrados como pastas em "Os meus cofres"; continuam a abrir nesta janela.
+        <translation>Os seus cofres não podem ser mostrados como pastas em &quot;Os meus cofres&quot;; continuam a abrir nesta janela.
 
 O motivo: %1</translation>
     </message>
@@ -777,7 +778,7 @@ O motivo: %1</translation>
         <translation>A cópia de segurança foi concluída com êxito.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias</translation>
     </message>
     <message>
@@ -795,7 +796,7 @@ O motivo: %1</translation>
         <translation>Esta cópia do VYN Keepwell foi compilada sem chave de atualização, por isso não pode verificar um pacote transferido. As atualizações e as cópias portáteis não estão disponíveis nela.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>O índice do cofre %1 está danificado e não pode ser lido, por isso o cofre não pode ser aberto. Pretende repará-lo agora? O índice danificado é guardado junto aos ficheiros do cofre.</translation>
     </message>
     <message>
@@ -815,27 +816,19 @@ O motivo: %1</translation>
         <translation>O cofre não abre com esta palavra-passe. Se a palavra-passe estiver correta, o seu ficheiro de chaves %1 pode estar danificado: restaure o cofre a partir de uma cópia de segurança ou repare-o onde ainda estiver listado. Pretende tentar novamente?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>O cofre "%1" não pode ser guardado porque a unidade que o contém está cheia.
-
-Liberte espaço nessa unidade (o cofre está em %2), por exemplo eliminando ficheiros de que já não precisa. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>A pasta %1 do cofre %2 está danificada: o seu índice não pode ser lido, por isso os seus ficheiros não são mostrados. Pretende tentar reparar o cofre agora?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>O ficheiro de versão do cofre %1 está danificado, por isso o cofre não pode ser aberto. Pretende repará-lo agora? A reparação volta a escrevê-lo a partir do índice do cofre; o ficheiro danificado é guardado junto dos ficheiros do cofre.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>O índice do cofre %1 não existe, por isso o cofre não pode ser aberto. Pretende repará-lo agora? A reparação reconstrói-o a partir dos ficheiros guardados do cofre.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Não foi possível voltar a ler todas as alterações feitas ao cofre %1 depois de %2: o seu diário está danificado. As alterações anteriores à parte danificada foram mantidas; as posteriores perderam-se. Verifique os ficheiros que alterou desde então. O diário danificado é guardado junto dos ficheiros do cofre.</translation>
     </message>
     <message>
@@ -859,7 +852,7 @@ Liberte espaço nessa unidade (o cofre está em %2), por exemplo eliminando fich
         <translation>O cofre em %1 não pode ser utilizado: o seu ficheiro %2 está danificado. A pasta fica como está. Restaure o cofre a partir de uma cópia de segurança com Restaurar dados dos cofres.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>A lista de cofres %1 está danificada: não pode ser lida e a sua palavra-passe não pode ser verificada com ela. Pode pô-la de lado e começar com uma lista vazia. A palavra-passe que escrever a seguir passa então a ser a sua palavra-passe de início de sessão, e volta a adicionar os seus cofres com Adicionar cofre existente, que verifica a palavra-passe de cada cofre.</translation>
     </message>
     <message>
@@ -901,8 +894,8 @@ Em vez disso, é utilizada a sua própria pasta de definições:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>o nome tem um caractere que não é permitido em todas as plataformas (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>o nome tem um caractere que não é permitido em todas as plataformas (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,7 +906,7 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>o índice da pasta está danificado e não pode ser lido; repare o cofre (Propriedades do cofre, «Reparar cofre»)</translation>
     </message>
     <message>
@@ -933,36 +926,36 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>Guardar as alterações em</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>A restauração do cofre "%1" foi interrompida antes de terminar. O cofre ficou como estava antes da restauração; restaure-o novamente se ainda quiser.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida antes de terminar. O cofre ficou como estava antes da restauração; restaure-o novamente se ainda quiser.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>A restauração do cofre "%1" foi interrompida. O cofre como estava antes da restauração está guardado em %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida. O cofre como estava antes da restauração está guardado em %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>A restauração do cofre "%1" foi interrompida e a cópia restaurada não está completa. O cofre foi reposto como estava antes da restauração.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida e a cópia restaurada não está completa. O cofre foi reposto como estava antes da restauração.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>A restauração do cofre "%1" foi interrompida e a cópia restaurada não está completa. O cofre como estava antes da restauração está guardado em %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida e a cópia restaurada não está completa. O cofre como estava antes da restauração está guardado em %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>A restauração do cofre "%1" foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída: o cofre contém os dados da cópia de segurança.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída: o cofre contém os dados da cópia de segurança.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>A restauração do cofre "%1" foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída, mas não foi possível remover a pasta antiga do cofre %2: remova-a você mesmo depois de verificar o cofre.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida depois de a cópia restaurada ter ocupado o lugar do cofre. A restauração foi concluída, mas não foi possível remover a pasta antiga do cofre %2: remova-a você mesmo depois de verificar o cofre.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>A pasta "%1" contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, e não contém ficheiros. Criar novamente o cofre nela?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, e não contém ficheiros. Criar novamente o cofre nela?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>A pasta "%1" contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>A pasta &quot;%1&quot; contém um cofre novo inacabado: a sua criação foi interrompida antes de a chave ser guardada, por isso não pode ser aberto. Não contém ficheiros; use Novo cofre nesta pasta para o criar novamente.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -995,16 +988,16 @@ Em vez disso, é utilizada a sua própria pasta de definições:
         <translation>Abrir a cópia mantida</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Substituir pela versão do cofre</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Outro programa guardou a pasta %1 e o seu índice não pode ser lido aqui: está danificado ou foi escrito com outra chave. Nada foi escrito por cima. As alterações feitas aqui nessa pasta ainda não estão guardadas; todas as outras alterações são guardadas como habitualmente.
 
-A pasta é tentada de novo a cada gravação. Se continuar assim, guarde os ficheiros alterados dessa pasta fora do cofre (Guardar ficheiro(s) em) e repare o cofre (Propriedades do cofre, "Reparar cofre").</translation>
+A pasta é tentada de novo a cada gravação. Se continuar assim, guarde os ficheiros alterados dessa pasta fora do cofre (Guardar ficheiro(s) em) e repare o cofre (Propriedades do cofre, &quot;Reparar cofre&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1015,11 +1008,11 @@ A pasta é tentada de novo a cada gravação. Se continuar assim, guarde os fich
         <translation>%1 não pode ser sincronizada com o cofre: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>Um restauro do cofre "%1" foi concluído, mas a remoção da pasta antiga do cofre foi interrompida. Essa remoção está agora concluída; o cofre contém os dados da cópia de segurança.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; foi concluído, mas a remoção da pasta antiga do cofre foi interrompida. Essa remoção está agora concluída; o cofre contém os dados da cópia de segurança.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>A lista de cofres %1 não existe, pelo que a sua palavra-passe não pode ser verificada com ela. Pode começar com uma lista vazia. A palavra-passe que escrever a seguir passa então a ser a sua palavra-passe de início de sessão, e volta a adicionar os seus cofres com Adicionar cofre existente, que verifica a palavra-passe de cada cofre.</translation>
     </message>
     <message>
@@ -1039,8 +1032,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie sessão novamente.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" em %2: %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; em %2: %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1069,8 +1062,8 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>Um restauro do cofre "%1" na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>Um restauro do cofre &quot;%1&quot; na sua pasta foi interrompido enquanto movia os ficheiros do cofre. Os ficheiros do cofre de antes do restauro estão guardados em %2: verifique o cofre e mova de volta a partir daí o que lhe faltar.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1085,16 +1078,16 @@ Verifique se cada pasta existe e se a pode abrir e, depois, bloqueie e inicie se
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>A restauração de um cofre foi interrompida, mas a nota do programa sobre ela não pôde ser lida (guardada como %1). Se faltar um cofre que restaurou, restaure-o novamente.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>A restauração do cofre "%1" em %2 foi concluída, mas o programa foi interrompido antes de poder registá-lo. O cofre contém os dados da cópia de segurança.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>A restauração do cofre &quot;%1&quot; em %2 foi concluída, mas o programa foi interrompido antes de poder registá-lo. O cofre contém os dados da cópia de segurança.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>A restauração do cofre "%1" em %2 foi interrompida antes de terminar. Nada dela foi guardado; restaure-o novamente se ainda quiser.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>A restauração do cofre &quot;%1&quot; em %2 foi interrompida antes de terminar. Nada dela foi guardado; restaure-o novamente se ainda quiser.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1123,10 +1116,10 @@ Para as manter, escolha Retroceder, liberte espaço nessa unidade ou verifique s
         <translation>As alterações feitas neste cofre desde a última vez que foi guardado não estão na sua unidade e podem perder-se.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>O cofre "%1" não pode ser guardado: não é possível escrever %2.
+        <translation>O cofre &quot;%1&quot; não pode ser guardado: não é possível escrever %2.
 
 Verifique se a unidade está ligada e se é possível escrever nela. O cofre é guardado assim que for possível; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
     </message>
@@ -1135,8 +1128,8 @@ Verifique se a unidade está ligada e se é possível escrever nela. O cofre é 
         <translation>Não foi possível escrever %1.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>A restauração do cofre "%1" foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>A restauração do cofre &quot;%1&quot; foi interrompida antes de terminar. O que deixou em %2 não foi removido, porque não foi possível garantir que a pasta ainda é a sua; o cofre não está na sua lista. Verifique essa pasta, remova-a se não contiver nada seu e restaure o cofre novamente se ainda quiser.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1151,19 +1144,19 @@ Liberte espaço nessa unidade, por exemplo eliminando ficheiros de que já não 
         <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Ao lado do cofre "%1" há uma pasta com o nome que um restauro dá à pasta que põe de parte, mas nenhum restauro deste programa a anotou:
+        <translation>Ao lado do cofre &quot;%1&quot; há uma pasta com o nome que um restauro dá à pasta que põe de parte, mas nenhum restauro deste programa a anotou:
 
 %2
 
 Foi deixada como está e nada dela foi levado para o cofre. Verifique-a e remova-a quando souber que não contém nada de que precise.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>A pasta de definições contém uma nota de um restauro que não tem a verificação deste programa, pelo que pode não ter sido escrita por este programa (guardada como %1). Nada do que nomeia foi movido ou removido. Se faltar um cofre que restaurou, restaure-o novamente.</translation>
     </message>
     <message>
@@ -1191,8 +1184,8 @@ Pretende sincronizar o cofre com %2?</translation>
         <translation>O pacote é maior do que os %1 MiB que uma atualização pode ter, por isso não foi transferido.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>A pasta "%1" está dentro da pasta do cofre %2, por isso não é possível criar aí um cofre. Escolha uma pasta fora dela.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>A pasta &quot;%1&quot; está dentro da pasta do cofre %2, por isso não é possível criar aí um cofre. Escolha uma pasta fora dela.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1251,18 +1244,18 @@ Retomá-los no cofre com os nomes com que foram armazenados, ou removê-los para
         <translation>Outra cópia do programa (em %1, desde %2) está a alterar o cofre %3. Está aberto aqui só de leitura até essa cópia o fechar.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>O cofre "%1" está aberto com as alterações que não conseguiu guardar, mas a sua pasta %2 não pode ser lida: %3
+        <translation>O cofre &quot;%1&quot; está aberto com as alterações que não conseguiu guardar, mas a sua pasta %2 não pode ser lida: %3
 
 Verifique se a pasta existe e se a pode abrir: as alterações são guardadas assim que for possível escrever nela. Até lá, não saia do programa.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>Não é possível abrir o cofre "%1": um dos seus ficheiros de bloqueio não é deste programa. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Não é possível abrir o cofre &quot;%1&quot;: um dos seus ficheiros de bloqueio não é deste programa. %2
 
 Remova-o da pasta do cofre %3 e depois bloqueie e inicie sessão novamente.</translation>
     </message>
@@ -1302,27 +1295,27 @@ Remova-o e inicie %1 novamente.</translation>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>O cofre %1 é usado a partir de dois locais cujos bloqueios não se alcançam um ao outro: outra cópia do programa (em %2, desde %3) também o tem. Está aberto aqui só para leitura, e lá também. Feche-o num dos dois locais (termine a sessão lá) e volte a iniciar sessão aqui.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>A pasta de definições contém uma nota de um restauro que este programa já resolveu, pelo que alguém a voltou a colocar (guardada como %1). Nada do que ela indica foi movido ou removido.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Ao lado do cofre "%1" ou dentro dele existe uma pasta com o nome das pastas para onde um restauro copia, mas nenhum restauro deste programa a registou:
+        <translation>Ao lado do cofre &quot;%1&quot; ou dentro dele existe uma pasta com o nome das pastas para onde um restauro copia, mas nenhum restauro deste programa a registou:
 
 %2
 
 Foi deixada como está. Verifique-a pessoalmente e remova-a quando souber que não contém nada de que precise.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>O cofre "%1" não pode ser guardado porque a unidade que o contém está cheia.
+        <translation>O cofre &quot;%1&quot; não pode ser guardado porque a unidade que o contém está cheia.
 
 Liberte espaço nessa unidade fora do cofre (o cofre está em %2), por exemplo eliminando ou movendo outros ficheiros de que já não precisa: os ficheiros eliminados no cofre só devolvem o seu espaço depois de o cofre ser guardado. O cofre é guardado assim que houver espaço; até lá, as suas últimas alterações só são mantidas enquanto o programa estiver em execução.</translation>
     </message>
@@ -1334,7 +1327,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Para as manter, escolha Retroceder: a atualização não é instalada. Liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, instale a atualização novamente.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1606,8 +1599,8 @@ Para as manter, escolha Retroceder: a atualização não é instalada. Liberte e
         <translation>A mover item...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>Não é possível mover '%1' para '%2'!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Não é possível mover &apos;%1&apos; para &apos;%2&apos;!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1702,12 +1695,12 @@ Para as manter, escolha Retroceder: a atualização não é instalada. Liberte e
         <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>Não foi possível mover '%1' para '%2'!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Não foi possível mover &apos;%1&apos; para &apos;%2&apos;!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>Não foi possível copiar '%1' para '%2'!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Não foi possível copiar &apos;%1&apos; para &apos;%2&apos;!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1730,7 +1723,7 @@ Para as manter, escolha Retroceder: a atualização não é instalada. Liberte e
         <translation>Não é possível escrever a estrutura do cofre. O programa não pode continuar.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>A pasta %1 está danificada: o seu índice não pode ser lido. Nada pode ser colocado nela até o cofre ser reparado (Propriedades do cofre, «Reparar cofre»).</translation>
     </message>
     <message>
@@ -1742,27 +1735,27 @@ Para as manter, escolha Retroceder: a atualização não é instalada. Liberte e
         <translation>Esta pasta está danificada: o seu índice não pode ser lido. Repare o cofre para recuperar os seus ficheiros.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>"%1" em %2 foi alterado por outro programa e aqui: a versão do outro programa fica como "%1" e a feita aqui como "%3".</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; em %2 foi alterado por outro programa e aqui: a versão do outro programa fica como &quot;%1&quot; e a feita aqui como &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>"%1" em %2, removido aqui, foi alterado por outro programa: a sua versão é mantida.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; em %2, removido aqui, foi alterado por outro programa: a sua versão é mantida.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>A pasta "%1" em %2 foi renomeada por outro programa para "%3": esse nome é mantido e o nome dado aqui, "%1", não. Nada no seu interior se perde.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>A pasta &quot;%1&quot; em %2 foi renomeada por outro programa para &quot;%3&quot;: esse nome é mantido e o nome dado aqui, &quot;%1&quot;, não. Nada no seu interior se perde.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>Outro programa também guardou um item chamado "%1" em %2: esse mantém o nome e o feito aqui fica como "%3".</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Outro programa também guardou um item chamado &quot;%1&quot; em %2: esse mantém o nome e o feito aqui fica como &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>O sistema indicou este motivo: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 não é o ficheiro de bloqueio do programa (%2), por isso nada deste cofre é escrito aqui.</translation>
     </message>
     <message>
@@ -1782,7 +1775,7 @@ Para as manter, escolha Retroceder: a atualização não é instalada. Liberte e
         <translation>Indica o programa em %1, desde %2, como seu detentor. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>Só as contas do grupo da pasta do cofre podem partilhar o cofre: quando nenhuma cópia do programa tiver o cofre aberto, a conta a que o ficheiro pertence pode removê-lo, e o próximo carregamento cria-o de novo para o grupo.</translation>
     </message>
     <message>
@@ -2059,8 +2052,8 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bem-vindo ao assistente de restauro.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este assistente orienta-o no restauro dos dados a partir de uma cópia de segurança anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Escolha a localização a restaurar a partir da cópia de segurança e clique em "Seguinte".</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Escolha a localização a restaurar a partir da cópia de segurança e clique em &quot;Seguinte&quot;.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2071,8 +2064,8 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione a cópia de segurança a restaurar e clique em "Seguinte".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione a cópia de segurança a restaurar e clique em &quot;Seguinte&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2095,8 +2088,8 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>Anterior</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A chave de encriptação da cópia selecionada não está disponível. &lt;/p&gt;&lt;p&gt;A cópia contém uma cópia da chave, protegida por uma palavra-passe.&lt;/p&gt;&lt;p&gt;Introduza a palavra-passe em uso quando a cópia foi feita e clique em "Seguinte".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A chave de encriptação da cópia selecionada não está disponível. &lt;/p&gt;&lt;p&gt;A cópia contém uma cópia da chave, protegida por uma palavra-passe.&lt;/p&gt;&lt;p&gt;Introduza a palavra-passe em uso quando a cópia foi feita e clique em &quot;Seguinte&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2111,8 +2104,8 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Volte atrás e tente novamente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao clicar em "Restaurar" substitui todos os dados do cofre selecionado pelos da cópia de segurança.&lt;/p&gt;&lt;p&gt;Clique em "Anterior" se precisar de alterar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao clicar em &quot;Restaurar&quot; substitui todos os dados do cofre selecionado pelos da cópia de segurança.&lt;/p&gt;&lt;p&gt;Clique em &quot;Anterior&quot; se precisar de alterar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2151,8 +2144,8 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>Hoje</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>O nome de cofre "%1" guardado nesta cópia não pode ser usado como nome de pasta.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>O nome de cofre &quot;%1&quot; guardado nesta cópia não pode ser usado como nome de pasta.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2221,7 +2214,7 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>A restauração não começou: o programa não a pôde registar na sua pasta de definições %1 (%2). Nada foi restaurado.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>O cofre %1 não foi aberto de novo: a sua pasta já não é aquela a partir da qual foi carregado.</translation>
     </message>
@@ -2320,10 +2313,10 @@ Pode agora fechar o assistente e remover o dispositivo.</translation>
         <translation>Atualizar</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2793,8 +2786,8 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <translation>O cofre em %1 não pode ser utilizado: o nome não é válido.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Não é possível escrever a estrutura do cofre em "%1". Confirme que pode escrever nesta pasta e tente novamente.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Não é possível escrever a estrutura do cofre em &quot;%1&quot;. Confirme que pode escrever nesta pasta e tente novamente.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2912,7 +2905,7 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <translation>%1 ignorado: foi alterado enquanto era copiado; a próxima sincronização copia-o</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 ignorado: é uma ligação, não uma pasta, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha a própria pasta.</translation>
     </message>
     <message>
@@ -2920,23 +2913,23 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <translation>utilizador número %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 ignorado: esta pasta pertence a %2, não a si, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha uma pasta sua.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 deixado intacto: o cofre não pode guardar este nome (contém um de \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 deixado intacto: o cofre não pode guardar este nome (contém um de \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>é a pasta do cofre %1, está dentro dela ou contém-na</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>é a pasta de definições do programa</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 ignorado: %2, por isso nada do cofre foi escrito aí. Remova este parceiro de sincronização nas propriedades do cofre e escolha outra pasta.</translation>
     </message>
     <message>
@@ -2944,7 +2937,7 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <translation>%1 ignorado: esta pasta não foi confirmada para sincronização neste computador, por isso nada do cofre foi escrito aí. Confirme-a quando a próxima sincronização perguntar.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 ignorado: a pasta escolhida para este parceiro de sincronização neste computador é %2, não esta, por isso nada do cofre foi escrito aí. Alguém que pode escrever na pasta do cofre pode ter alterado a sua lista de parceiros: remova este parceiro de sincronização nas propriedades do cofre e adicione novamente a pasta pretendida.</translation>
     </message>
     <message>
@@ -2972,11 +2965,11 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <translation>%1 copiado de volta: a sua pasta foi eliminada no cofre, mas foi adicionado ou alterado no disco desde a última sincronização</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 foi alterado em ambos os lados: contém a versão do cofre, e a versão do disco é guardada como %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 foi alterado em ambos os lados: contém a versão do disco, e a versão do cofre é guardada como %2</translation>
     </message>
     <message>
@@ -3016,7 +3009,7 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <translation>Além de si, os membros do grupo %1 podem lê-la: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 ignorado: todas as contas neste computador podem ler esta pasta e ela não foi confirmada para sincronização neste computador, por isso nada do cofre foi escrito aí. Se pretende os ficheiros do cofre aí sem encriptação, remova este destino de sincronização nas propriedades do cofre e adicione a pasta novamente.</translation>
     </message>
     <message>
@@ -3117,11 +3110,11 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Não eliminar</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Memorizar a escolha e não voltar a perguntar</translation>
     </message>
     <message>
@@ -3137,7 +3130,7 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>A sincronização terminou com conflitos.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>Não foi possível registar a resposta Não eliminar: a próxima sincronização volta a perguntar</translation>
     </message>
     <message>
@@ -3514,7 +3507,7 @@ Se continuar, não poderá recuperar este ficheiro.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>Nem o índice do cofre nem os ficheiros guardados abrem com a chave deste cofre: nada foi reparado.</translation>
     </message>
     <message>
@@ -3550,7 +3543,7 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>não foi possível voltar a escrever o ficheiro de chaves danificado</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>O ficheiro de chaves %1 não pode ser lido: posto de parte como %2, escrito novamente com a chave do cofre</translation>
     </message>
     <message>
@@ -3584,7 +3577,7 @@ Se continuar, não poderá recuperar este ficheiro.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrato de licença de utilizador final do VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;Este contrato é celebrado entre o utilizador e a VYN Security BV (o fabricante) e abrange o software VYN Keepwell, as suas atualizações e a sua documentação (o software). Ao assinalar a caixa abaixo e continuar, aceita-o.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licença.&lt;/b&gt; O fabricante concede-lhe uma licença pessoal, não exclusiva e intransmissível para instalar e utilizar o software em computadores e pens USB que possua ou controle.&lt;/p&gt;
@@ -3593,7 +3586,7 @@ Se continuar, não poderá recuperar este ficheiro.
 &lt;p&gt;&lt;b&gt;4. Atualizações.&lt;/b&gt; O software pode procurar atualizações, como descrito abaixo, e só as instala com o seu acordo.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. Sem garantia.&lt;/b&gt; O software é fornecido tal como está, sem qualquer garantia, na medida permitida por lei. O fabricante não é responsável por dados perdidos ou outros danos resultantes da sua utilização, na medida permitida por lei.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Fim.&lt;/b&gt; Esta licença termina se não a cumprir; nesse caso, deve remover o software.&lt;/p&gt;
-&lt;p&gt;Perguntas: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacidade: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Perguntas: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacidade: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3614,38 +3607,38 @@ Se continuar, não poderá recuperar este ficheiro.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Se continuar, não poderá recuperar este ficheiro.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Se continuar, não poderá recuperar este ficheiro.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Se continuar, não poderá recuperar este ficheiro.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,24 +3779,24 @@ Se continuar, não poderá recuperar este ficheiro.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3822,38 +3815,38 @@ Se continuar, não poderá recuperar este ficheiro.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Se continuar, não poderá recuperar este ficheiro.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Se continuar, não poderá recuperar este ficheiro.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Se continuar, não poderá recuperar este ficheiro.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Se continuar, não poderá recuperar este ficheiro.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4039,8 +4032,8 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Contrato de licença de utilizador final da pen USB&lt;/h3&gt;
 &lt;p&gt;Este contrato é celebrado entre o utilizador e o fabricante da sua pen USB (o fabricante da unidade) e abrange o software e os dispositivos que este fornece. Ao assinalar a caixa abaixo, aceita-o.&lt;/p&gt;
@@ -4049,12 +4042,12 @@ Se continuar, não poderá recuperar este ficheiro.
 &lt;p&gt;&lt;b&gt;3. Privacidade.&lt;/b&gt; A forma como o fabricante da unidade trata os dados pessoais consta da sua declaração de privacidade.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>Li e aceito o contrato de licença e a &lt;a href="https://www.drivemaker.invalid/privacy"&gt;declaração de privacidade&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>Li e aceito o contrato de licença e a &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;declaração de privacidade&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell para pens USB&lt;/h3&gt;
 &lt;p&gt;A VYN Security BV concede aos utilizadores das pens USB do fabricante da unidade a licença para utilizar o VYN Keepwell nelas fornecido, nos termos do contrato do fabricante acima. A palavra-passe e as chaves nunca saem do seu computador nem da sua pen.&lt;/p&gt;</translation>
     </message>
@@ -4082,8 +4075,8 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Copie e cole ficheiros na janela principal</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Clique em "Adicionar ficheiros" para procurar e adicionar ficheiros</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Clique em &quot;Adicionar ficheiros&quot; para procurar e adicionar ficheiros</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>Det lediga utrymmet för %1 kan inte läsas: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>Att återställa den här säkerhetskopian kräver %1, men bara %2 är ledigt på valvets enhet.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>Mappindexet för %1 kan inte läsas.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 fortsatte att ändras medan den kopierades.</translation>
     </message>
@@ -204,10 +205,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>Ett bra tips påminner dig om lösenordet utan att avslöja det för någon annan. Skriv något som bara du kan koppla till lösenordet.
 
-För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och året vi fick honom".</translation>
+För lösenordet &quot;Rover#2009&quot; kan tipset till exempel vara &quot;min första hund och året vi fick honom&quot;.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -343,8 +344,8 @@ För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och
         <translation>Nej</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>Valvet "%1" kunde inte sparas.</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>Valvet &quot;%1&quot; kunde inte sparas.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -367,24 +368,24 @@ För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och
         <translation>Följande objekt kunde inte kopieras eller flyttas: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>%1 kan inte kopieras eller klippas ut: sökvägen innehåller tecknet "|".</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kan inte kopieras eller klippas ut: sökvägen innehåller tecknet &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>Filnamnet %1 innehåller tecken som inte tillåts på alla plattformar.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 innehåller redan en fil med namnet '%2'. Vill du ersätta den befintliga filen?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 innehåller redan en fil med namnet &apos;%2&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Det går inte att kryptera den valda filen. Det kan bero på en begränsning i USB-minnets filsystem eller på att enheten är full.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>Mappen innehåller redan filen '%1'. Vill du ersätta den befintliga filen?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Mappen innehåller redan filen &apos;%1&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och
         <translation>Det finns redan en mapp med det namnet. Ange ett annat mappnamn och försök igen.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Det gick inte att skapa mappen '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Det gick inte att skapa mappen &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -515,7 +516,7 @@ För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och
         <translation>Läs in valv</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>Valvets plats går att nå men valvet kunde inte läsas in. Vill du försöka reparera valvet?</translation>
     </message>
     <message>
@@ -547,7 +548,7 @@ För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och
         <translation>Ditt lösenord har bytts.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Ditt lösenord för %1 har gått ut. Byt lösenord ofta för bästa säkerhet. Vill du byta det nu?</translation>
     </message>
     <message>
@@ -591,8 +592,8 @@ För lösenordet "Rover#2009" kan tipset till exempel vara "min första hund och
         <translation>Det finns redan ett valv med det namnet. Ange ett annat valvnamn och försök igen.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Valvstrukturen kan inte skrivas i "%1". Kontrollera att du kan skriva i mappen och försök igen.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Valvstrukturen kan inte skrivas i &quot;%1&quot;. Kontrollera att du kan skriva i mappen och försök igen.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -641,10 +642,10 @@ Ange ett nytt namn</translation>
         <translation>Lägg till ett befintligt valv</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>Dina valv kan inte visas som mappar i "Mina valv"; de öppnas fortfarande i det här fönstret.
+        <translation>Dina valv kan inte visas som mappar i &quot;Mina valv&quot;; de öppnas fortfarande i det här fönstret.
 
 Orsaken: %1</translation>
     </message>
@@ -777,7 +778,7 @@ Orsaken: %1</translation>
         <translation>Säkerhetskopieringen slutfördes.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Det finns inga säkerhetskopior på platsen för säkerhetskopior</translation>
     </message>
     <message>
@@ -795,7 +796,7 @@ Orsaken: %1</translation>
         <translation>Den här kopian av VYN Keepwell byggdes utan uppdateringsnyckel och kan därför inte kontrollera ett hämtat paket. Uppdateringar och portabla kopior är inte tillgängliga i den.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>Indexet för valvet %1 är skadat och kan inte läsas, så valvet kan inte öppnas. Vill du reparera det nu? Det skadade indexet behålls bredvid valvets filer.</translation>
     </message>
     <message>
@@ -815,27 +816,19 @@ Orsaken: %1</translation>
         <translation>Valvet öppnas inte med det här lösenordet. Om lösenordet är rätt kan dess nyckelfil %1 vara skadad: återställ valvet från en säkerhetskopia, eller reparera det där det fortfarande finns i listan. Vill du försöka igen?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>Valvet "%1" kan inte sparas eftersom enheten det ligger på är full.
-
-Frigör utrymme på den enheten (valvet ligger i %2), till exempel genom att ta bort filer du inte längre behöver. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>Mappen %1 i valvet %2 är skadad: dess index kan inte läsas, så dess filer visas inte. Vill du försöka reparera valvet nu?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>Versionsfilen för valvet %1 är skadad, så valvet kan inte öppnas. Vill du reparera den nu? Reparationen skriver den på nytt utifrån valvets index; den skadade filen sparas bredvid valvets filer.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>Indexet för valvet %1 saknas, så valvet kan inte öppnas. Vill du reparera det nu? Reparationen bygger upp det på nytt från valvets lagrade filer.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>Alla ändringar i valvet %1 efter %2 kunde inte läsas tillbaka: dess journal är skadad. Ändringarna före den skadade delen behölls; de senare har gått förlorade. Kontrollera filerna du har ändrat sedan dess. Den skadade journalen sparas bredvid valvets filer.</translation>
     </message>
     <message>
@@ -859,7 +852,7 @@ Frigör utrymme på den enheten (valvet ligger i %2), till exempel genom att ta 
         <translation>Valvet i %1 kan inte användas: dess fil %2 är skadad. Mappen lämnas som den är. Återställ valvet från en säkerhetskopia med Återställ valvdata.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Valvlistan %1 är skadad: den kan inte läsas och ditt lösenord kan inte kontrolleras mot den. Du kan lägga den åt sidan och börja med en tom lista. Lösenordet du skriver härnäst blir då ditt inloggningslösenord, och du lägger till dina valv igen med Lägg till befintligt valv, som kontrollerar varje valvs eget lösenord.</translation>
     </message>
     <message>
@@ -901,8 +894,8 @@ Din egen inställningsmapp används i stället:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>namnet innehåller ett tecken som inte är tillåtet på alla plattformar (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>namnet innehåller ett tecken som inte är tillåtet på alla plattformar (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,8 +906,8 @@ Din egen inställningsmapp används i stället:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
-        <translation>mappens index är skadat och kan inte läsas; reparera valvet (Valvegenskaper, "Reparera valv")</translation>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>mappens index är skadat och kan inte läsas; reparera valvet (Valvegenskaper, &quot;Reparera valv&quot;)</translation>
     </message>
     <message>
         <source>These selected items were not saved to %1:</source>
@@ -933,36 +926,36 @@ Din egen inställningsmapp används i stället:
         <translation>Behåll ändringarna i</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>Återställningen av valvet "%1" avbröts innan den var klar. Valvet lämnades som det var före återställningen; återställ det igen om du fortfarande vill.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts innan den var klar. Valvet lämnades som det var före återställningen; återställ det igen om du fortfarande vill.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>Återställningen av valvet "%1" avbröts. Valvet som det var före återställningen finns kvar i %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts. Valvet som det var före återställningen finns kvar i %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>Återställningen av valvet "%1" avbröts, och den återställda kopian är inte hel. Valvet sattes tillbaka som det var före återställningen.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts, och den återställda kopian är inte hel. Valvet sattes tillbaka som det var före återställningen.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>Återställningen av valvet "%1" avbröts, och den återställda kopian är inte hel. Valvet som det var före återställningen finns kvar i %2.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts, och den återställda kopian är inte hel. Valvet som det var före återställningen finns kvar i %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>Återställningen av valvet "%1" avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes: valvet innehåller säkerhetskopians data.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes: valvet innehåller säkerhetskopians data.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>Återställningen av valvet "%1" avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes, men valvets gamla mapp %2 kunde inte tas bort: ta bort den själv när du har kontrollerat valvet.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts efter att den återställda kopian hade tagit valvets plats. Återställningen slutfördes, men valvets gamla mapp %2 kunde inte tas bort: ta bort den själv när du har kontrollerat valvet.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>Mappen "%1" innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, och det innehåller inga filer. Skapa det nya valvet i den igen?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, och det innehåller inga filer. Skapa det nya valvet i den igen?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>Mappen "%1" innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>Mappen &quot;%1&quot; innehåller ett ofullbordat nytt valv: skapandet avbröts innan dess nyckel sparades, så det kan inte öppnas. Det innehåller inga filer; använd Nytt valv på den här mappen för att skapa valvet igen.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -995,16 +988,16 @@ Din egen inställningsmapp används i stället:
         <translation>Öppna den behållna kopian</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Ersätt med valvets version</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Ett annat program har sparat mappen %1, och dess index kan inte läsas här: det är skadat eller skrevs med en annan nyckel. Ingenting skrevs över det. Ändringarna som gjorts här i mappen är inte sparade än; alla andra ändringar sparas som vanligt.
 
-Mappen provas igen vid varje sparning. Om det fortsätter så, spara de ändrade filerna i mappen utanför valvet (Spara fil(er) i) och reparera valvet (Valvets egenskaper, "Reparera valv").</translation>
+Mappen provas igen vid varje sparning. Om det fortsätter så, spara de ändrade filerna i mappen utanför valvet (Spara fil(er) i) och reparera valvet (Valvets egenskaper, &quot;Reparera valv&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1015,11 +1008,11 @@ Mappen provas igen vid varje sparning. Om det fortsätter så, spara de ändrade
         <translation>%1 kan inte synkroniseras med valvet: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>En återställning av valvet "%1" slutfördes, men borttagningen av valvets gamla mapp avbröts. Den borttagningen är nu slutförd; valvet innehåller säkerhetskopians data.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>En återställning av valvet &quot;%1&quot; slutfördes, men borttagningen av valvets gamla mapp avbröts. Den borttagningen är nu slutförd; valvet innehåller säkerhetskopians data.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Valvlistan %1 saknas, så ditt lösenord kan inte kontrolleras mot den. Du kan börja med en tom lista. Lösenordet du skriver härnäst blir då ditt inloggningslösenord, och du lägger till dina valv igen med Lägg till befintligt valv, som kontrollerar varje valvs eget lösenord.</translation>
     </message>
     <message>
@@ -1039,8 +1032,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logga in igen.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" i %2: %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; i %2: %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1069,8 +1062,8 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>En återställning av valvet "%1" till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>En återställning av valvet &quot;%1&quot; till dess mapp avbröts medan valvets filer flyttades. Valvets filer från före återställningen finns kvar i %2: kontrollera valvet och flytta tillbaka det som saknas därifrån.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1085,16 +1078,16 @@ Kontrollera att varje mapp finns och att du får öppna den, lås sedan och logg
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>Återställningen av ett valv avbröts, men programmets anteckning om den kunde inte läsas (sparad som %1). Om ett valv som du återställde saknas, återställ det igen.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>Återställningen av valvet "%1" till %2 slutfördes, men programmet stoppades innan det kunde anteckna det. Valvet innehåller säkerhetskopians data.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; till %2 slutfördes, men programmet stoppades innan det kunde anteckna det. Valvet innehåller säkerhetskopians data.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>Återställningen av valvet "%1" till %2 avbröts innan den var klar. Inget av den behölls; återställ det igen om du fortfarande vill.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; till %2 avbröts innan den var klar. Inget av den behölls; återställ det igen om du fortfarande vill.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1123,10 +1116,10 @@ För att behålla dem väljer du Bakåt, frigör utrymme på enheten eller kontr
         <translation>Ändringar som gjorts i det här valvet sedan det senast sparades finns inte på dess enhet och kan gå förlorade.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>Valvet "%1" kan inte sparas: det går inte att skriva %2.
+        <translation>Valvet &quot;%1&quot; kan inte sparas: det går inte att skriva %2.
 
 Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så snart det är möjligt; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
     </message>
@@ -1135,8 +1128,8 @@ Kontrollera att enheten är ansluten och går att skriva till. Valvet sparas så
         <translation>Det gick inte att skriva %1.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>Återställningen av valvet "%1" avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>Återställningen av valvet &quot;%1&quot; avbröts innan den var klar. Det den lämnade i %2 togs inte bort, eftersom det inte gick att vara säker på att mappen fortfarande är dess egen; valvet finns inte i din lista. Kontrollera mappen, ta bort den om den inte innehåller något av ditt, och återställ valvet igen om du fortfarande vill.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1151,19 +1144,19 @@ Frigör utrymme på enheten, till exempel genom att ta bort filer du inte längr
         <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Bredvid valvet "%1" finns en mapp med det namn som en återställning ger mappen den lägger undan, men ingen återställning av det här programmet har antecknat den:
+        <translation>Bredvid valvet &quot;%1&quot; finns en mapp med det namn som en återställning ger mappen den lägger undan, men ingen återställning av det här programmet har antecknat den:
 
 %2
 
 Den lämnades som den är, och inget av den togs in i valvet. Kontrollera den själv och ta bort den när du vet att den inte innehåller något du behöver.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Inställningsmappen innehåller en anteckning om en återställning som inte bär det här programmets kontroll, så den kanske inte skrevs av det här programmet (sparad som %1). Inget den nämner flyttades eller togs bort. Om ett valv du återställde saknas, återställ det igen.</translation>
     </message>
     <message>
@@ -1191,8 +1184,8 @@ Vill du synkronisera valvet med %2?</translation>
         <translation>Paketet är större än de %1 MiB som en uppdatering får ha, så det hämtades inte.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>Mappen "%1" ligger i mappen för valvet %2, så inget valv kan skapas där. Välj en mapp utanför den.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>Mappen &quot;%1&quot; ligger i mappen för valvet %2, så inget valv kan skapas där. Välj en mapp utanför den.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1251,18 +1244,18 @@ Vill du ta tillbaka dem i valvet under de namn de lagrades under, eller ta bort 
         <translation>En annan kopia av programmet (på %1, sedan %2) ändrar valvet %3. Det är öppet här skrivskyddat tills den kopian stänger det.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>Valvet "%1" är öppet med de ändringar som inte kunde sparas, men dess mapp %2 kan inte läsas: %3
+        <translation>Valvet &quot;%1&quot; är öppet med de ändringar som inte kunde sparas, men dess mapp %2 kan inte läsas: %3
 
 Kontrollera att mappen finns och att du får öppna den: ändringarna sparas så snart det går att skriva i den. Avsluta inte programmet innan dess.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>Valvet "%1" kan inte öppnas: en av dess låsfiler är inte detta programs egen. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>Valvet &quot;%1&quot; kan inte öppnas: en av dess låsfiler är inte detta programs egen. %2
 
 Ta bort den från valvets mapp %3, lås sedan och logga in igen.</translation>
     </message>
@@ -1302,27 +1295,27 @@ Ta bort den och starta sedan %1 igen.</translation>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>Valvet %1 används från två platser vars lås inte når varandra: en annan kopia av programmet (på %2, sedan %3) håller det också. Det är öppet skrivskyddat här, och där också. Stäng det på en av de två platserna (logga ut där) och logga sedan in igen här.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Inställningsmappen innehåller en anteckning om en återställning som det här programmet redan har avslutat, så någon har lagt tillbaka den (sparad som %1). Inget av det den nämner flyttades eller togs bort.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Bredvid eller i valvet "%1" finns en mapp som heter som de mappar en återställning kopierar till, men ingen återställning i det här programmet har antecknat den:
+        <translation>Bredvid eller i valvet &quot;%1&quot; finns en mapp som heter som de mappar en återställning kopierar till, men ingen återställning i det här programmet har antecknat den:
 
 %2
 
 Den lämnades som den är. Kontrollera den själv och ta bort den när du vet att den inte innehåller något du behöver.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>Valvet "%1" kan inte sparas eftersom enheten det ligger på är full.
+        <translation>Valvet &quot;%1&quot; kan inte sparas eftersom enheten det ligger på är full.
 
 Frigör utrymme på den enheten utanför valvet (valvet ligger i %2), till exempel genom att ta bort eller flytta andra filer du inte längre behöver: filer som tagits bort i valvet ger tillbaka sitt utrymme först när valvet har sparats. Valvet sparas så snart det finns utrymme; till dess behålls dina senaste ändringar bara medan programmet körs.</translation>
     </message>
@@ -1334,7 +1327,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Frigör utrymme på enheten eller kontrollera att den är ansluten och går att skriva till, och installera sedan uppdateringen igen.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1606,8 +1599,8 @@ För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Fri
         <translation>Flyttar objekt...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>Det går inte att flytta '%1' till '%2'!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Det går inte att flytta &apos;%1&apos; till &apos;%2&apos;!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1702,12 +1695,12 @@ För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Fri
         <translation>Det finns redan ett objekt med samma namn här. Vill du ersätta det?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>Det gick inte att flytta '%1' till '%2'!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Det gick inte att flytta &apos;%1&apos; till &apos;%2&apos;!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>Det gick inte att kopiera '%1' till '%2'!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>Det gick inte att kopiera &apos;%1&apos; till &apos;%2&apos;!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1730,8 +1723,8 @@ För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Fri
         <translation>Valvstrukturen kan inte skrivas. Programmet kan inte fortsätta.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
-        <translation>Mappen %1 är skadad: dess index kan inte läsas. Inget kan läggas i den förrän valvet har reparerats (Valvegenskaper, "Reparera valv").</translation>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>Mappen %1 är skadad: dess index kan inte läsas. Inget kan läggas i den förrän valvet har reparerats (Valvegenskaper, &quot;Reparera valv&quot;).</translation>
     </message>
     <message>
         <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
@@ -1742,27 +1735,27 @@ För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Fri
         <translation>Den här mappen är skadad: dess index kan inte läsas. Reparera valvet för att få tillbaka dess filer.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>"%1" i %2 ändrades av ett annat program och här: det andra programmets version behålls som "%1", versionen som gjordes här som "%3".</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; i %2 ändrades av ett annat program och här: det andra programmets version behålls som &quot;%1&quot;, versionen som gjordes här som &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>"%1" i %2, borttaget här, ändrades av ett annat program: dess version behålls.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>&quot;%1&quot; i %2, borttaget här, ändrades av ett annat program: dess version behålls.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>Mappen "%1" i %2 döptes om av ett annat program till "%3": det namnet behålls, och namnet som gavs här, "%1", gör det inte. Ingenting i den går förlorat.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>Mappen &quot;%1&quot; i %2 döptes om av ett annat program till &quot;%3&quot;: det namnet behålls, och namnet som gavs här, &quot;%1&quot;, gör det inte. Ingenting i den går förlorat.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>Ett annat program sparade också ett objekt med namnet "%1" i %2: det behåller namnet, och det som gjordes här behålls som "%3".</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Ett annat program sparade också ett objekt med namnet &quot;%1&quot; i %2: det behåller namnet, och det som gjordes här behålls som &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>Systemet angav detta skäl: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 är inte programmets låsfil (%2), så ingenting i detta valv skrivs här.</translation>
     </message>
     <message>
@@ -1782,7 +1775,7 @@ För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Fri
         <translation>Den anger programmet på %1, sedan %2, som sin innehavare. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>Endast kontona i valvmappens grupp kan dela valvet: när ingen kopia av programmet har valvet öppet kan kontot som filen tillhör ta bort den, och nästa inläsning skapar den på nytt för gruppen.</translation>
     </message>
     <message>
@@ -2059,8 +2052,8 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Välkommen till återställningsguiden.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Guiden hjälper dig att återställa data från en tidigare säkerhetskopia.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Välj platsen som ska återställas från säkerhetskopian och klicka på "Nästa".</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Välj platsen som ska återställas från säkerhetskopian och klicka på &quot;Nästa&quot;.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2071,8 +2064,8 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Välj säkerhetskopian som ska återställas och klicka på "Nästa".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Välj säkerhetskopian som ska återställas och klicka på &quot;Nästa&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2095,8 +2088,8 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>Tillbaka</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krypteringsnyckeln för den valda säkerhetskopian är inte tillgänglig. &lt;/p&gt;&lt;p&gt;Säkerhetskopian innehåller en kopia av nyckeln, skyddad med ett lösenord.&lt;/p&gt;&lt;p&gt;Ange lösenordet som användes när säkerhetskopian gjordes och klicka på "Nästa".&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krypteringsnyckeln för den valda säkerhetskopian är inte tillgänglig. &lt;/p&gt;&lt;p&gt;Säkerhetskopian innehåller en kopia av nyckeln, skyddad med ett lösenord.&lt;/p&gt;&lt;p&gt;Ange lösenordet som användes när säkerhetskopian gjordes och klicka på &quot;Nästa&quot;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2111,8 +2104,8 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gå tillbaka och försök igen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Om du klickar på "Återställ" ersätts alla data i det valda valvet med data från säkerhetskopian.&lt;/p&gt;&lt;p&gt;Klicka på "Tillbaka" om något behöver ändras innan du fortsätter.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Om du klickar på &quot;Återställ&quot; ersätts alla data i det valda valvet med data från säkerhetskopian.&lt;/p&gt;&lt;p&gt;Klicka på &quot;Tillbaka&quot; om något behöver ändras innan du fortsätter.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2151,8 +2144,8 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>I dag</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>Valvnamnet "%1" i säkerhetskopian kan inte användas som mappnamn.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>Valvnamnet &quot;%1&quot; i säkerhetskopian kan inte användas som mappnamn.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2221,7 +2214,7 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Återställningen började inte: programmet kunde inte anteckna den i sin inställningsmapp %1 (%2). Inget återställdes.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>Valvet %1 öppnades inte igen: dess mapp är inte längre den som det lästes in från.</translation>
     </message>
@@ -2320,10 +2313,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>Uppdatera</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2793,8 +2786,8 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <translation>Valvet i %1 kan inte användas: namnet är ogiltigt.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>Valvstrukturen kan inte skrivas i "%1". Kontrollera att du kan skriva i mappen och försök igen.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>Valvstrukturen kan inte skrivas i &quot;%1&quot;. Kontrollera att du kan skriva i mappen och försök igen.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2912,7 +2905,7 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <translation>%1 hoppades över: filen ändrades medan den kopierades; nästa synkronisering kopierar den</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 hoppades över: det är en länk, inte en mapp, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj själva mappen.</translation>
     </message>
     <message>
@@ -2920,23 +2913,23 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <translation>användare nummer %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 hoppades över: mappen tillhör %2, inte dig, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en egen mapp.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 lämnades orörd: valvet kan inte rymma det här namnet (det innehåller något av \ : * ? " &lt; &gt; |)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 lämnades orörd: valvet kan inte rymma det här namnet (det innehåller något av \ : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>det är valvmappen %1, ligger i den eller innehåller den</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>det är programmets inställningsmapp</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 hoppades över: %2, så inget från valvet skrevs dit. Ta bort den här synkroniseringspartnern i valvets egenskaper och välj en annan mapp.</translation>
     </message>
     <message>
@@ -2944,7 +2937,7 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <translation>%1 hoppades över: mappen har inte bekräftats för synkronisering på den här datorn, så inget från valvet skrevs dit. Bekräfta den när nästa synkronisering frågar.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 hoppades över: mappen som valts för den här synkroniseringspartnern på den här datorn är %2, inte den här, så inget från valvet skrevs dit. Någon som kan skriva i valvmappen kan ha ändrat dess lista över partner: ta bort den här synkroniseringspartnern i valvets egenskaper och lägg till den mapp du vill ha igen.</translation>
     </message>
     <message>
@@ -2972,11 +2965,11 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <translation>%1 kopierades tillbaka: dess mapp togs bort i valvet, men den har lagts till eller ändrats på disken sedan den senaste synkroniseringen</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 ändrades på båda sidor: den innehåller valvets version, och diskens version sparas som %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 ändrades på båda sidor: den innehåller diskens version, och valvets version sparas som %2</translation>
     </message>
     <message>
@@ -3016,7 +3009,7 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <translation>Förutom du kan medlemmarna i gruppen %1 läsa den: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 hoppades över: alla konton på den här datorn kan läsa mappen och den har inte bekräftats för synkronisering på den här datorn, så inget från valvet skrevs dit. Om du vill ha valvets filer där okrypterade tar du bort den här synkroniseringspartnern i valvets egenskaper och lägger till mappen igen.</translation>
     </message>
     <message>
@@ -3117,11 +3110,11 @@ Om du fortsätter går filen inte att återställa.
         <translation>Ta bort</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Ta inte bort</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Kom ihåg mitt val och fråga inte igen</translation>
     </message>
     <message>
@@ -3137,7 +3130,7 @@ Om du fortsätter går filen inte att återställa.
         <translation>Synkroniseringen avslutades med konflikter.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>Svaret Ta inte bort kunde inte sparas: nästa synkronisering frågar igen</translation>
     </message>
     <message>
@@ -3514,7 +3507,7 @@ Om du fortsätter går filen inte att återställa.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>Varken valvets index eller de lagrade filerna öppnas med det här valvets nyckel: inget reparerades.</translation>
     </message>
     <message>
@@ -3550,7 +3543,7 @@ Om du fortsätter går filen inte att återställa.
         <translation>den skadade nyckelfilen kunde inte skrivas på nytt</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>Nyckelfilen %1 kan inte läsas: undanlagd som %2, skriven på nytt med valvets nyckel</translation>
     </message>
     <message>
@@ -3584,7 +3577,7 @@ Om du fortsätter går filen inte att återställa.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Licensavtal för slutanvändare av VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;Detta avtal gäller mellan dig och VYN Security BV (tillverkaren) och omfattar programvaran VYN Keepwell, dess uppdateringar och dokumentation (programvaran). Genom att markera rutan nedan och fortsätta godkänner du avtalet.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Licens.&lt;/b&gt; Tillverkaren ger dig en personlig, icke-exklusiv och icke överlåtbar licens att installera och använda programvaran på datorer och USB-minnen som du äger eller förfogar över.&lt;/p&gt;
@@ -3593,7 +3586,7 @@ Om du fortsätter går filen inte att återställa.
 &lt;p&gt;&lt;b&gt;4. Uppdateringar.&lt;/b&gt; Programvaran kan söka efter uppdateringar enligt beskrivningen nedan, och installerar dem bara om du godkänner det.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. Ingen garanti.&lt;/b&gt; Programvaran tillhandahålls i befintligt skick, utan garantier, i den mån lagen tillåter. Tillverkaren ansvarar inte för förlorade data eller andra skador som uppstår genom användningen, i den mån lagen tillåter.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Upphörande.&lt;/b&gt; Licensen upphör om du inte följer den; du ska då ta bort programvaran.&lt;/p&gt;
-&lt;p&gt;Frågor: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Integritet: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Frågor: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Integritet: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3614,38 +3607,38 @@ Om du fortsätter går filen inte att återställa.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Om du fortsätter går filen inte att återställa.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Om du fortsätter går filen inte att återställa.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Om du fortsätter går filen inte att återställa.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,24 +3779,24 @@ Om du fortsätter går filen inte att återställa.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3822,38 +3815,38 @@ Om du fortsätter går filen inte att återställa.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Om du fortsätter går filen inte att återställa.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Om du fortsätter går filen inte att återställa.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Om du fortsätter går filen inte att återställa.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Om du fortsätter går filen inte att återställa.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4039,8 +4032,8 @@ Om du fortsätter går filen inte att återställa.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Licensavtal för slutanvändare av USB-minnen&lt;/h3&gt;
 &lt;p&gt;Detta avtal gäller mellan dig och tillverkaren av ditt USB-minne (enhetstillverkaren) och omfattar programvaran och enheterna som enhetstillverkaren levererar. Genom att markera rutan nedan godkänner du avtalet.&lt;/p&gt;
@@ -4049,12 +4042,12 @@ Om du fortsätter går filen inte att återställa.
 &lt;p&gt;&lt;b&gt;3. Integritet.&lt;/b&gt; Hur enhetstillverkaren hanterar personuppgifter framgår av dess integritetspolicy.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>Jag har läst och godkänner licensavtalet och &lt;a href="https://www.drivemaker.invalid/privacy"&gt;integritetspolicyn&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>Jag har läst och godkänner licensavtalet och &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;integritetspolicyn&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell för USB-minnen&lt;/h3&gt;
 &lt;p&gt;VYN Security BV ger användarna av enhetstillverkarens USB-minnen licens att använda VYN Keepwell som levereras på dessa minnen, enligt enhetstillverkarens avtal ovan. Ditt lösenord och dina nycklar lämnar aldrig din dator eller ditt minne.&lt;/p&gt;</translation>
     </message>
@@ -4082,8 +4075,8 @@ Om du fortsätter går filen inte att återställa.
         <translation>Kopiera och klistra in filer i huvudfönstret</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Klicka på "Lägg till filer" för att bläddra och lägga till filer</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Klicka på &quot;Lägg till filer&quot; för att bläddra och lägga till filer</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tk_TK">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>%1 konumunun boş alanı okunamıyor: %2.</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>Bu yedeği geri yüklemek %1 gerektiriyor, ancak kasanın sürücüsünde yalnızca %2 boş.</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>%1 klasör dizini okunamıyor.</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 göçürilýän wagtynda üýtgemegini dowam etdirdi.</translation>
     </message>
@@ -204,10 +205,10 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>İyi bir ipucu, parolanızı başkasına söylemeden size hatırlatır. Parolayla yalnızca sizin bağdaştırabileceğiniz bir şey yazın.
 
-Örneğin "Rover#2009" parolası için ipucu "ilk köpeğim ve onu aldığımız yıl" olabilir.</translation>
+Örneğin &quot;Rover#2009&quot; parolası için ipucu &quot;ilk köpeğim ve onu aldığımız yıl&quot; olabilir.</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -215,7 +216,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation>6'dan fazla karakter kullanın</translation>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
@@ -343,8 +344,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>Hayır</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
-        <translation>"%1" kasası kaydedilemedi.</translation>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
+        <translation>&quot;%1&quot; kasası kaydedilemedi.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -367,24 +368,24 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>Şu öğeler kopyalanamadı veya taşınamadı: %1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
-        <translation>%1 kopyalanamaz veya kesilemez: yolunda "|" karakteri var.</translation>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
+        <translation>%1 kopyalanamaz veya kesilemez: yolunda &quot;|&quot; karakteri var.</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
         <translation>%1 dosya adı her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
-        <translation>%1 zaten '%2' adlı bir dosya içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
+        <translation>%1 zaten &apos;%2&apos; adlı bir dosya içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
         <translation>Seçili dosya şifrelenemiyor. USB belleğin dosya sistemindeki bir kısıtlama ya da sürücünün dolu olması buna yol açmış olabilir.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>Klasör zaten '%1' dosyasını içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Klasör zaten &apos;%1&apos; dosyasını içeriyor. Var olan dosyayı değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
@@ -447,8 +448,8 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>Bu adda bir klasör zaten var. Başka bir klasör adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>'%1' klasörü oluşturulamadı</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
@@ -515,7 +516,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>Kasayı yükle</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek istiyor musunuz?</translation>
     </message>
     <message>
@@ -547,7 +548,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>Parolanız değiştirildi.</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 parolanızın süresi doldu. En yüksek güvenlik için parolanızı sık sık değiştirmeniz önerilir. Şimdi değiştirmek ister misiniz?</translation>
     </message>
     <message>
@@ -584,15 +585,15 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to open it.</source>
-        <translation>Seçili klasörde zaten bir kasa var. Açmak için Var olan kasayı ekle'yi kullanın.</translation>
+        <translation>Seçili klasörde zaten bir kasa var. Açmak için Var olan kasayı ekle&apos;yi kullanın.</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation>Bu adda bir kasa zaten var. Başka bir kasa adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1" içine kasa yapısı yazılamıyor. Bu klasöre yazabildiğinizden emin olup yeniden deneyin.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; içine kasa yapısı yazılamıyor. Bu klasöre yazabildiğinizden emin olup yeniden deneyin.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
@@ -641,10 +642,10 @@ Lütfen yeni bir ad girin</translation>
         <translation>Var olan kasayı ekle</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
-        <translation>Kasalarınız "Kasalarım" içinde klasör olarak gösterilemiyor; bu pencerede yine açılırlar.
+        <translation>Kasalarınız &quot;Kasalarım&quot; içinde klasör olarak gösterilemiyor; bu pencerede yine açılırlar.
 
 Nedeni: %1</translation>
     </message>
@@ -670,7 +671,7 @@ Nedeni: %1</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation>Kullanılan USB sürücü çıkarıldığı için %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam'a tıklayın</translation>
+        <translation>Kullanılan USB sürücü çıkarıldığı için %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam&apos;a tıklayın</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
@@ -777,7 +778,7 @@ Nedeni: %1</translation>
         <translation>Yedekleme başarıyla tamamlandı.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Yedekleme konumunda hiç yedek dosyası yok</translation>
     </message>
     <message>
@@ -792,10 +793,10 @@ Nedeni: %1</translation>
     </message>
     <message>
         <source>This copy of VYN Keepwell was built without an update key, so it cannot check a downloaded package. Updates and portable copies are not available in it.</source>
-        <translation>VYN Keepwell'in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden indirilen bir paketi doğrulayamaz. Güncellemeler ve taşınabilir kopyalar bu kopyada kullanılamaz.</translation>
+        <translation>VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden indirilen bir paketi doğrulayamaz. Güncellemeler ve taşınabilir kopyalar bu kopyada kullanılamaz.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>%1 kasasının dizini hasarlı ve okunamıyor, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Hasarlı dizin kasanın dosyalarının yanında saklanır.</translation>
     </message>
     <message>
@@ -808,34 +809,26 @@ Nedeni: %1</translation>
     </message>
     <message>
         <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
-        <translation>Bu kasanın anahtar dosyası %1 hasarlı ve okunamıyor, bu yüzden burada hiçbir parola kasayı açmıyor. Kasayı Kasa verilerini geri yükle ile bir yedekten geri yükleyin ya da kasanın hâlâ listelendiği ve açıldığı yerde Özellikler'inde Kasayı onar'ı çalıştırın: onarım anahtar dosyasını yeniden yazar.</translation>
+        <translation>Bu kasanın anahtar dosyası %1 hasarlı ve okunamıyor, bu yüzden burada hiçbir parola kasayı açmıyor. Kasayı Kasa verilerini geri yükle ile bir yedekten geri yükleyin ya da kasanın hâlâ listelendiği ve açıldığı yerde Özellikler&apos;inde Kasayı onar&apos;ı çalıştırın: onarım anahtar dosyasını yeniden yazar.</translation>
     </message>
     <message>
         <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
         <translation>Kasa bu parolayla açılmıyor. Parola doğruysa kasanın anahtar dosyası %1 hasarlı olabilir: kasayı bir yedekten geri yükleyin ya da hâlâ listelendiği yerde onarın. Yeniden denemek ister misiniz?</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
-
-Make room on that drive (the vault is in %2), for example by deleting files you no longer need. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>"%1" kasası, bulunduğu sürücü dolu olduğu için kaydedilemiyor.
-
-Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan dosyaları silerek. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
-    </message>
-    <message>
         <source>The folder %1 of the vault %2 is damaged: its index cannot be read, so its files are not shown. Do you want to try repairing the vault now?</source>
         <translation>%2 kasasının %1 klasörü hasarlı: dizini okunamıyor, bu yüzden dosyaları gösterilmiyor. Kasayı şimdi onarmayı denemek ister misiniz?</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>%1 kasasının sürüm dosyası hasarlı, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Onarım dosyayı kasanın dizininden yeniden yazar; hasarlı dosya kasanın dosyalarının yanında saklanır.</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>%1 kasasının dizini eksik, bu yüzden kasa açılamıyor. Şimdi onarmak ister misiniz? Onarım dizini kasada saklanan dosyalardan yeniden oluşturur.</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>%1 kasasında %2 sonrasında yapılan değişikliklerin tümü geri okunamadı: kasanın günlüğü hasarlı. Hasarlı bölümden önceki değişiklikler korundu; sonrakiler kayboldu. O zamandan beri değiştirdiğiniz dosyaları kontrol edin. Hasarlı günlük kasanın dosyalarının yanında saklanır.</translation>
     </message>
     <message>
@@ -844,7 +837,7 @@ Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olma
     </message>
     <message>
         <source>Not available: this copy of VYN Keepwell was built without an update key, so it cannot put a checked copy of the program on a flash drive.</source>
-        <translation>Kullanılamaz: VYN Keepwell'in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden programın doğrulanmış bir kopyasını flash belleğe koyamaz.</translation>
+        <translation>Kullanılamaz: VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi, bu yüzden programın doğrulanmış bir kopyasını flash belleğe koyamaz.</translation>
     </message>
     <message>
         <source>Attach a USB flash drive to prepare it.</source>
@@ -859,7 +852,7 @@ Bu sürücüde yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olma
         <translation>%1 içindeki kasa kullanılamıyor: %2 dosyası hasarlı. Klasör olduğu gibi bırakıldı. Kasayı Kasa verilerini geri yükle ile bir yedekten geri yükleyin.</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Kasa listesi %1 hasarlı: okunamıyor ve parolanız onunla doğrulanamıyor. Listeyi bir kenara ayırıp boş bir listeyle başlayabilirsiniz. Ardından yazacağınız parola oturum açma parolanız olur ve kasalarınızı, her kasanın kendi parolasını denetleyen Mevcut kasayı ekle ile yeniden eklersiniz.</translation>
     </message>
     <message>
@@ -901,8 +894,8 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>onuň adynda ähli platformalarda rugsat berilmeýän nyşan bar (\ / : * ? " &lt; &gt; |)</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>onuň adynda ähli platformalarda rugsat berilmeýän nyşan bar (\ / : * ? &quot; &lt; &gt; |)</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -913,8 +906,8 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
-        <translation>onuň bukja indeksi zaýalanan we okalyp bilinmeýär; kasany abatlaň (Kasa özellikleri, "Kasayı onar")</translation>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
+        <translation>onuň bukja indeksi zaýalanan we okalyp bilinmeýär; kasany abatlaň (Kasa özellikleri, &quot;Kasayı onar&quot;)</translation>
     </message>
     <message>
         <source>These selected items were not saved to %1:</source>
@@ -933,36 +926,36 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>Üýtgeşmeleri şu ýerde saklaň</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
-        <translation>"%1" kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Kasa dikeldilmezden öňki ýaly galdyryldy; henizem isleseňiz, ony täzeden dikeldiň.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Kasa dikeldilmezden öňki ýaly galdyryldy; henizem isleseňiz, ony täzeden dikeldiň.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
-        <translation>"%1" kasasynyň dikeldilişi kesildi. Dikeldilmezden öňki kasa %2 içinde saklanýar.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi kesildi. Dikeldilmezden öňki kasa %2 içinde saklanýar.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
-        <translation>"%1" kasasynyň dikeldilişi kesildi we dikeldilen nusga doly däl. Kasa dikeldilmezden öňki ýagdaýyna gaýtaryldy.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi kesildi we dikeldilen nusga doly däl. Kasa dikeldilmezden öňki ýagdaýyna gaýtaryldy.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
-        <translation>"%1" kasasynyň dikeldilişi kesildi we dikeldilen nusga doly däl. Dikeldilmezden öňki kasa %2 içinde saklanýar.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi kesildi we dikeldilen nusga doly däl. Dikeldilmezden öňki kasa %2 içinde saklanýar.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
-        <translation>"%1" kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy: kasada ätiýaçlyk nusganyň maglumatlary bar.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy: kasada ätiýaçlyk nusganyň maglumatlary bar.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
-        <translation>"%1" kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy, emma kasanyň köne bukjasy %2 aýrylyp bilinmedi: kasany barlanyňyzdan soň ony özüňiz aýryň.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi dikeldilen nusga kasanyň ornuny eýeläninden soň kesildi. Dikeldiş tamamlandy, emma kasanyň köne bukjasy %2 aýrylyp bilinmedi: kasany barlanyňyzdan soň ony özüňiz aýryň.</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
-        <translation>"%1" bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi we onda hiç hili faýl ýok. Täze kasany onda täzeden döretmelimi?</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi we onda hiç hili faýl ýok. Täze kasany onda täzeden döretmelimi?</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
-        <translation>"%1" bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <translation>&quot;%1&quot; bukjasynda tamamlanmadyk täze kasa bar: onuň açary saklanmazdan öň döredilişi kesildi, şonuň üçin ony açyp bolmaýar. Onda hiç hili faýl ýok; kasany täzeden döretmek üçin bu bukjada Täze kasa ulanyň.</translation>
     </message>
     <message>
         <source>The name is too long. A name can have at most 255 bytes; letters other than plain Latin ones take two to four bytes each.</source>
@@ -995,16 +988,16 @@ Bunun yerine kendi ayarlar klasörünüz kullanılıyor:
         <translation>Saklanan nusgany aç</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>Kasadaky görnüşi bilen çalyş</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>Başka bir program %1 klasörünü kaydetti ve dizini burada okunamıyor: hasarlı ya da başka bir anahtarla yazılmış. Üzerine hiçbir şey yazılmadı. Bu klasörde burada yapılan değişiklikler henüz kaydedilmedi; diğer tüm değişiklikler her zamanki gibi kaydedilir.
 
-Klasör her kayıtta yeniden denenir. Böyle kalırsa, o klasörün değişen dosyalarını kasanın dışına kaydedin (Dosyaları şuraya kaydet) ve kasayı onarın (Kasa özellikleri, "Kasayı onar").</translation>
+Klasör her kayıtta yeniden denenir. Böyle kalırsa, o klasörün değişen dosyalarını kasanın dışına kaydedin (Dosyaları şuraya kaydet) ve kasayı onarın (Kasa özellikleri, &quot;Kasayı onar&quot;).</translation>
     </message>
     <message>
         <source> - Synchronization</source>
@@ -1015,11 +1008,11 @@ Klasör her kayıtta yeniden denenir. Böyle kalırsa, o klasörün değişen do
         <translation>%1 kasayla eşitlenemez: %2.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
-        <translation>"%1" kasasının geri yüklemesi tamamlandı, ancak kasanın eski klasörünün kaldırılması yarıda kesildi. Bu kaldırma şimdi tamamlandı; kasa yedeğin verilerini içeriyor.</translation>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasının geri yüklemesi tamamlandı, ancak kasanın eski klasörünün kaldırılması yarıda kesildi. Bu kaldırma şimdi tamamlandı; kasa yedeğin verilerini içeriyor.</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>Kasa listesi %1 bulunamıyor, bu yüzden parolanız onunla doğrulanamıyor. Boş bir listeyle başlayabilirsiniz. Ardından yazacağınız parola oturum açma parolanız olur ve kasalarınızı, her kasanın kendi parolasını denetleyen Mevcut kasayı ekle ile yeniden eklersiniz.</translation>
     </message>
     <message>
@@ -1039,8 +1032,8 @@ Check that each folder is there and that you may open it, then lock and log on a
 Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından kilitleyip yeniden oturum açın.</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
-        <translation>"%1" (%2): %3</translation>
+        <source>&quot;%1&quot; in %2: %3</source>
+        <translation>&quot;%1&quot; (%2): %3</translation>
     </message>
     <message>
         <source>Please wait</source>
@@ -1069,8 +1062,8 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
-        <translation>"%1" kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <translation>&quot;%1&quot; kasasının kendi klasörüne geri yüklenmesi, kasanın dosyaları taşınırken yarıda kesildi. Kasanın geri yüklemeden önceki dosyaları %2 içinde saklanıyor: kasayı denetleyin ve eksik olanları oradan geri taşıyın.</translation>
     </message>
     <message>
         <source>The vault list was saved, but the disk could not confirm it.</source>
@@ -1085,16 +1078,16 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>Bir kasanyň dikeldilişi kesildi, ýöne programmanyň bu barada ýazgysyny okap bolmady (%1 hökmünde saklandy). Dikelden kasaňyz ýok bolsa, ony täzeden dikeldiň.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
-        <translation>"%1" kasasynyň %2 içine dikeldilişi tamamlandy, ýöne programma muny belläp ýetişmänkä duruzyldy. Kasada ätiýaçlyk nusganyň maglumatlary bar.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
+        <translation>&quot;%1&quot; kasasynyň %2 içine dikeldilişi tamamlandy, ýöne programma muny belläp ýetişmänkä duruzyldy. Kasada ätiýaçlyk nusganyň maglumatlary bar.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
-        <translation>"%1" kasasynyň %2 içine dikeldilişi tamamlanmazdan öň kesildi. Ondan hiç zat saklanmady; henizem isleseňiz, ony täzeden dikeldiň.</translation>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <translation>&quot;%1&quot; kasasynyň %2 içine dikeldilişi tamamlanmazdan öň kesildi. Ondan hiç zat saklanmady; henizem isleseňiz, ony täzeden dikeldiň.</translation>
     </message>
     <message>
         <source>Some of the changes could not be put in %1; they stay where they are:
@@ -1108,7 +1101,7 @@ Her klasörün yerinde olduğunu ve onu açabildiğinizi denetleyin, ardından k
 To keep them, choose Go Back, make room on that drive or check that it is attached and can be written to, then choose Exit again.</source>
         <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve şimdi çıkarsanız kaybolabilir.
 
-Bunları korumak için Geri'yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış'ı seçin.</translation>
+Bunları korumak için Geri&apos;yi seçin, o sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından yeniden Çıkış&apos;ı seçin.</translation>
     </message>
     <message>
         <source>Go Back</source>
@@ -1123,10 +1116,10 @@ Bunları korumak için Geri'yi seçin, o sürücüde yer açın ya da takılı v
         <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve kaybolabilir.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
-        <translation>"%1" kasası kaydedilemiyor: %2 yazılamıyor.
+        <translation>&quot;%1&quot; kasası kaydedilemiyor: %2 yazılamıyor.
 
 Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur olmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
     </message>
@@ -1135,8 +1128,8 @@ Sürücünün takılı ve yazılabilir olduğunu denetleyin. Bu mümkün olur ol
         <translation>%1 yazılamadı.</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
-        <translation>"%1" kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <translation>&quot;%1&quot; kasasynyň dikeldilişi tamamlanmazdan öň kesildi. Onuň %2 içinde galdyran zady aýrylmady, sebäbi bukjanyň henizem özüniňkidigine göz ýetirip bolmady; kasa sanawyňyzda ýok. Şol bukjany barlaň, onda siziň hiç zadyňyz ýok bolsa ony aýyryň, henizem isleseňiz kasany täzeden dikeldiň.</translation>
     </message>
     <message>
         <source>The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less room than the vault needs to save its changes.
@@ -1151,19 +1144,19 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>%1 seýf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň.</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
 It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>"%1" seýfiniň ýanynda dikeltmäniň bir gyra goýýan bukjasynyň adyndaky bukja bar, emma bu programmanyň hiç bir dikeltmesi ony bellemändir:
+        <translation>&quot;%1&quot; seýfiniň ýanynda dikeltmäniň bir gyra goýýan bukjasynyň adyndaky bukja bar, emma bu programmanyň hiç bir dikeltmesi ony bellemändir:
 
 %2
 
 Ol bolşy ýaly galdyryldy we onuň hiç zady seýfe alynmady. Ony özüňiz barlaň we size gerek zat ýokdugyny bilenden soň aýyryň.</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Sazlamalar bukjasynda bu programmanyň barlagyny götermeýän dikeltmäniň belligi bar, şonuň üçin ony bu programma ýazmadyk bolmagy mümkin (%1 hökmünde saklandy). Onuň atlandyrýan hiç zady göçürilmedi ýa-da aýrylmady. Dikelden seýfiňiz ýok bolsa, ony täzeden dikeldiň.</translation>
     </message>
     <message>
@@ -1191,8 +1184,8 @@ Seýfi %2 bilen sinhronlamak isleýärsiňizmi?</translation>
         <translation>Bukja täzelenmäniň bolup biljek %1 MiB-dan uly, şonuň üçin ol ýüklenmedi.</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
-        <translation>"%1" bukjasy %2 seýfiniň bukjasynyň içinde ýerleşýär, şonuň üçin ol ýerde seýf döredip bolmaýar. Onuň daşyndaky bukjany saýlaň.</translation>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <translation>&quot;%1&quot; bukjasy %2 seýfiniň bukjasynyň içinde ýerleşýär, şonuň üçin ol ýerde seýf döredip bolmaýar. Onuň daşyndaky bukjany saýlaň.</translation>
     </message>
     <message>
         <source>Another copy of the program is changing the vault %1: it is open here read-only until that copy closes it.</source>
@@ -1251,18 +1244,18 @@ Olary saklanan atlary bilen seýfe yzyna almalymy, ýa-da diskdäki ýerini yzyn
         <translation>Programmanyň başga bir nusgasy (%1 içinde, %2 bäri) %3 seýfini üýtgedýär. Ol nusga ýapýança, seýf bu ýerde diňe okamak üçin açyk.</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
-        <translation>"%1" seýfi ýazdyryp bilmedik üýtgetmeleri bilen açyk, emma onuň %2 bukjasyny okap bolmaýar: %3
+        <translation>&quot;%1&quot; seýfi ýazdyryp bilmedik üýtgetmeleri bilen açyk, emma onuň %2 bukjasyny okap bolmaýar: %3
 
 Bukjanyň bardygyny we ony açmaga rugsadyňyzyň bardygyny barlaň: oňa ýazyp bolan badyna üýtgetmeler ýazdyrylar. Oňa çenli programmadan çykmaň.</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
-        <translation>"%1" seýfi açylyp bilinmeýär: onuň gulp faýllarynyň biri bu programmanyňky däl. %2
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
+        <translation>&quot;%1&quot; seýfi açylyp bilinmeýär: onuň gulp faýllarynyň biri bu programmanyňky däl. %2
 
 Ony seýfiň %3 bukjasyndan aýyryň, soňra gulplaň we täzeden giriň.</translation>
     </message>
@@ -1302,27 +1295,27 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>%1 kasası, kilitleri birbirine ulaşmayan iki yerden kullanılıyor: programın başka bir kopyası (%2 üzerinde, %3 tarihinden beri) da onu tutuyor. Kasa burada salt okunur açık, orada da öyle. İki yerden birinde kapatın (orada oturumu kapatın), sonra burada yeniden oturum açın.</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Sazlamalar bukjasynda bu programmanyň eýýäm çözen dikeldişiniň belligi bar, diýmek kimdir biri ony yzyna goýdy (%1 hökmünde saklandy). Onuň atlandyrýan zatlaryndan hiç zat göçürilmedi ýa-da aýrylmady.</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
 It was left as it is. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>"%1" kasasynyň gapdalynda ýa-da içinde dikeldişiň göçürýän bukjalary ýaly atlandyrylan bukja bar, ýöne bu programmanyň hiç bir dikeldişi ony bellemändir:
+        <translation>&quot;%1&quot; kasasynyň gapdalynda ýa-da içinde dikeldişiň göçürýän bukjalary ýaly atlandyrylan bukja bar, ýöne bu programmanyň hiç bir dikeldişi ony bellemändir:
 
 %2
 
 Ol bolşy ýaly galdyryldy. Ony özüňiz barlaň we size gerek zat saklamaýandygyny bilenden soň aýyryň.</translation>
     </message>
-<message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+    <message>
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
-        <translation>"%1" kasası, bulunduğu sürücü dolu olduğu için kaydedilemiyor.
+        <translation>&quot;%1&quot; kasası, bulunduğu sürücü dolu olduğu için kaydedilemiyor.
 
 Bu sürücüde kasanın dışında yer açın (kasa %2 içinde), örneğin artık ihtiyacınız olmayan başka dosyaları silerek ya da taşıyarak: kasada silinen dosyalar yerlerini ancak kasa kaydedildikten sonra geri verir. Yer açılır açılmaz kasa kaydedilir; o zamana kadar son değişiklikleriniz yalnızca program çalıştığı sürece korunur.</translation>
     </message>
@@ -1332,9 +1325,9 @@ Bu sürücüde kasanın dışında yer açın (kasa %2 içinde), örneğin artı
 To keep them, choose Go Back: the update is not installed. Make room on that drive or check that it is attached and can be written to, then install the update again.</source>
         <translation>Bu kasada son kaydedilmesinden bu yana yapılan değişiklikler sürücüsünde değil ve güncelleme şimdi kurulursa kaybolabilir.
 
-Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından güncellemeyi yeniden kurun.</translation>
+Bunları korumak için Geri&apos;yi seçin: güncelleme kurulmaz. O sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından güncellemeyi yeniden kurun.</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>MainWindowClass</name>
     <message>
@@ -1606,8 +1599,8 @@ Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer a
         <translation>Öğe taşınıyor...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
-        <translation>'%1', '%2' konumuna taşınamıyor!</translation>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;, &apos;%2&apos; konumuna taşınamıyor!</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1702,12 +1695,12 @@ Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer a
         <translation>Bu konumda aynı adda bir öğe zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
-        <translation>'%1', '%2' konumuna taşınamadı!</translation>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;, &apos;%2&apos; konumuna taşınamadı!</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
-        <translation>'%1', '%2' konumuna kopyalanamadı!</translation>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
+        <translation>&apos;%1&apos;, &apos;%2&apos; konumuna kopyalanamadı!</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -1730,8 +1723,8 @@ Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer a
         <translation>Kasa yapısı yazılamıyor. Program devam edemez.</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
-        <translation>%1 klasörü hasarlı: dizini okunamıyor. Kasa onarılana kadar (Kasa özellikleri, "Kasayı onar") içine hiçbir şey konulamaz.</translation>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
+        <translation>%1 klasörü hasarlı: dizini okunamıyor. Kasa onarılana kadar (Kasa özellikleri, &quot;Kasayı onar&quot;) içine hiçbir şey konulamaz.</translation>
     </message>
     <message>
         <source>The vault %1 was deleted, but its damaged folders could not be read: %2. The files stored for them were left in %3.</source>
@@ -1742,27 +1735,27 @@ Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer a
         <translation>Bu klasör hasarlı: dizini okunamıyor. Dosyalarını geri getirmek için kasayı onarın.</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
-        <translation>%2 içindeki "%1" başka bir program tarafından ve burada değiştirildi: diğer programın sürümü "%1" olarak, burada yapılan sürüm "%3" olarak tutuldu.</translation>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
+        <translation>%2 içindeki &quot;%1&quot; başka bir program tarafından ve burada değiştirildi: diğer programın sürümü &quot;%1&quot; olarak, burada yapılan sürüm &quot;%3&quot; olarak tutuldu.</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
-        <translation>Burada kaldırılan %2 içindeki "%1" başka bir program tarafından değiştirildi: onun sürümü tutuldu.</translation>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
+        <translation>Burada kaldırılan %2 içindeki &quot;%1&quot; başka bir program tarafından değiştirildi: onun sürümü tutuldu.</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
-        <translation>%2 içindeki "%1" klasörü başka bir program tarafından "%3" olarak yeniden adlandırıldı: bu ad tutuldu, burada verilen "%1" adı tutulmadı. İçindeki hiçbir şey kaybolmadı.</translation>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
+        <translation>%2 içindeki &quot;%1&quot; klasörü başka bir program tarafından &quot;%3&quot; olarak yeniden adlandırıldı: bu ad tutuldu, burada verilen &quot;%1&quot; adı tutulmadı. İçindeki hiçbir şey kaybolmadı.</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
-        <translation>Başka bir program da %2 içine "%1" adlı bir öğe kaydetti: o öğe adı korur, burada yapılan "%3" olarak tutuldu.</translation>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
+        <translation>Başka bir program da %2 içine &quot;%1&quot; adlı bir öğe kaydetti: o öğe adı korur, burada yapılan &quot;%3&quot; olarak tutuldu.</translation>
     </message>
     <message>
         <source>The system gave this reason: %1.</source>
         <translation>Ulgam şu sebäbi görkezdi: %1.</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 programmanyň gulp faýly däl (%2), şonuň üçin bu seýfiň hiç zady bu ýerde ýazylmaýar.</translation>
     </message>
     <message>
@@ -1782,7 +1775,7 @@ Bunları korumak için Geri'yi seçin: güncelleme kurulmaz. O sürücüde yer a
         <translation>Dosya, %1 üzerindeki programı %2 tarihinden beri sahibi olarak gösteriyor. </translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>Kasayı yalnızca kasa klasörünün grubundaki hesaplar paylaşabilir: programın hiçbir kopyası kasayı açık tutmadığında, dosyanın ait olduğu hesap onu kaldırabilir ve bir sonraki yükleme onu grup için yeniden oluşturur.</translation>
     </message>
     <message>
@@ -2059,8 +2052,8 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yükleme sihirbazına hoş geldiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Bu sihirbaz, verilerinizi önceki bir yedekten geri yüklemenizde size yol gösterecek.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Yedek dosyasından geri yüklenecek konumu seçip devam etmek için 'İleri'ye tıklayın.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Yedek dosyasından geri yüklenecek konumu seçip devam etmek için &apos;İleri&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2071,8 +2064,8 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yüklenecek yedeği seçip devam etmek için 'İleri'ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yüklenecek yedeği seçip devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2095,8 +2088,8 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>Geri</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçili yedeğin şifreleme anahtarı yok. &lt;/p&gt;&lt;p&gt;Yedekte anahtarın parola korumalı bir kopyası var.&lt;/p&gt;&lt;p&gt;Yedek alınırken kullanılan parolayı girip devam etmek için 'İleri'ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçili yedeğin şifreleme anahtarı yok. &lt;/p&gt;&lt;p&gt;Yedekte anahtarın parola korumalı bir kopyası var.&lt;/p&gt;&lt;p&gt;Yedek alınırken kullanılan parolayı girip devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2111,8 +2104,8 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri dönüp yeniden deneyin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;'Geri yükle'ye tıkladığınızda seçili kasadaki tüm veriler yedekteki verilerle değiştirilir.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa 'Geri'ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Geri yükle&apos;ye tıkladığınızda seçili kasadaki tüm veriler yedekteki verilerle değiştirilir.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa &apos;Geri&apos;ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -2151,8 +2144,8 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>Bugün</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
-        <translation>Bu yedekte saklanan "%1" kasa adı klasör adı olarak kullanılamaz.</translation>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
+        <translation>Bu yedekte saklanan &quot;%1&quot; kasa adı klasör adı olarak kullanılamaz.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -2221,7 +2214,7 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>Dikeldiş başlamady: programma ony sazlamalar bukjasy %1 içinde belläp bilmedi (%2). Hiç zat dikeldilmedi.</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>%1 kasası täzeden açylmady: onuň bukjasy indi ol ýüklenen bukja däl.</translation>
     </message>
@@ -2320,10 +2313,10 @@ Artık sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>Güncelle</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2606,7 +2599,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation>6'dan fazla karakter kullanın</translation>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
@@ -2668,7 +2661,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as it is, without warranty of any kind. To the extent the law allows, the maker is not liable for any loss of data or other damage arising from its use.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Updates.&lt;/b&gt; The software may ask whether a newer version exists. It sends no files and no passwords.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell Son Kullanıcı Lisans Sözleşmesi&lt;/h3&gt;
-&lt;p&gt;Bu sözleşme sizinle VYN Keepwell'in (yazılım) üreticisi VYN Security BV arasında yapılır. Yazılımı kurarak veya kullanarak sözleşmeyi kabul etmiş olursunuz. Kabul etmiyorsanız yazılımı kurmayın ve kullanmayın.&lt;/p&gt;
+&lt;p&gt;Bu sözleşme sizinle VYN Keepwell&apos;in (yazılım) üreticisi VYN Security BV arasında yapılır. Yazılımı kurarak veya kullanarak sözleşmeyi kabul etmiş olursunuz. Kabul etmiyorsanız yazılımı kurmayın ve kullanmayın.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Lisans.&lt;/b&gt; Yazılımı, sahip olduğunuz veya denetiminizdeki bilgisayarlara ve USB belleklere kendi dosyalarınız için kurup kullanabilirsiniz.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Parolanız.&lt;/b&gt; Yazılım dosyalarınızı parolanızdan üretilen bir anahtarla şifreli tutar. Parola hiçbir yerde saklanmaz ve kurtarılamaz: parolanızı kaybederseniz kasalarınızdaki dosyalar ne sizin ne de üreticinin tarafından açılabilir.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Kısıtlamalar.&lt;/b&gt; Yazılımı satamaz, kiralayamaz, ödünç veremez ve içindeki bildirimleri kaldıramazsınız.&lt;/p&gt;
@@ -2726,7 +2719,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation>6'dan fazla karakter kullanın</translation>
+        <translation>6&apos;dan fazla karakter kullanın</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
@@ -2793,8 +2786,8 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <translation>%1 içindeki kasa kullanılamıyor: adı geçersiz.</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
-        <translation>"%1" içine kasa yapısı yazılamıyor. Bu klasöre yazabildiğinizden emin olup yeniden deneyin.</translation>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
+        <translation>&quot;%1&quot; içine kasa yapısı yazılamıyor. Bu klasöre yazabildiğinizden emin olup yeniden deneyin.</translation>
     </message>
     <message>
         <source>The vault list could not be saved. Please check the folder and try again.</source>
@@ -2830,7 +2823,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
     </message>
     <message>
         <source>This copy of VYN Keepwell was built without an update key: the program itself cannot be copied to the flash drive, only your vault and settings.</source>
-        <translation>VYN Keepwell'in bu kopyası güncelleme anahtarı olmadan derlendi: programın kendisi flash belleğe kopyalanamaz, yalnızca kasanız ve ayarlarınız kopyalanır.</translation>
+        <translation>VYN Keepwell&apos;in bu kopyası güncelleme anahtarı olmadan derlendi: programın kendisi flash belleğe kopyalanamaz, yalnızca kasanız ve ayarlarınız kopyalanır.</translation>
     </message>
     <message>
         <source>The vault in %1 cannot be used: its file %2 is damaged. The vault is left as it is. Once the setup is done, restore it from a backup with Restore Vault Data.</source>
@@ -2912,7 +2905,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <translation>%1 atlandı: kopyalanırken değişti; sonraki eşitleme onu kopyalayacak</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>%1 atlandı: bu bir klasör değil, bir bağlantı; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve klasörün kendisini seçin.</translation>
     </message>
     <message>
@@ -2920,23 +2913,23 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <translation>%1 numaralı kullanıcı</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>%1 atlandı: bu klasör sizin değil, %2 kullanıcısına ait; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve kendi klasörünüzü seçin.</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>%1 olduğu gibi bırakıldı: kasa bu adı tutamaz (\ : * ? " &lt; &gt; | karakterlerinden birini içeriyor)</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>%1 olduğu gibi bırakıldı: kasa bu adı tutamaz (\ : * ? &quot; &lt; &gt; | karakterlerinden birini içeriyor)</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
-        <translation>kasa klasörü %1'in kendisi, içinde ya da onu içeriyor</translation>
+        <translation>kasa klasörü %1&apos;in kendisi, içinde ya da onu içeriyor</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>programın ayarlar klasörü</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>%1 atlandı: %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bu eşitleme ortağını kasa özelliklerinden kaldırın ve başka bir klasör seçin.</translation>
     </message>
     <message>
@@ -2944,7 +2937,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <translation>%1 atlandı: bu klasör bu bilgisayarda eşitleme için onaylanmadı; bu yüzden oraya kasadan hiçbir şey yazılmadı. Bir sonraki eşitleme sorduğunda onaylayın.</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>%1 atlandı: bu bilgisayarda bu eşitleme ortağı için seçilen klasör bu değil, %2; bu yüzden oraya kasadan hiçbir şey yazılmadı. Kasa klasörüne yazabilen biri ortak listesini değiştirmiş olabilir: bu eşitleme ortağını kasa özelliklerinden kaldırın ve istediğiniz klasörü yeniden ekleyin.</translation>
     </message>
     <message>
@@ -2972,11 +2965,11 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <translation>%1 geri kopyalandı: klasörü kasada silindi, ancak son eşitlemeden bu yana diskte eklendi veya değiştirildi</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 her iki tarafta da değiştirildi: kasanın sürümünü içeriyor, diskin sürümü %2 olarak saklandı</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 her iki tarafta da değiştirildi: diskin sürümünü içeriyor, kasanın sürümü %2 olarak saklandı</translation>
     </message>
     <message>
@@ -3016,7 +3009,7 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <translation>Sizden başga %1 toparynyň agzalary ony okap bilýär: %2.</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>%1 geçildi: bu kompýuterdäki her bir hasap bu bukjany okap bilýär we ol bu kompýuterde sinhronlamak üçin tassyklanmady, şonuň üçin oňa seýfden hiç zat ýazylmady. Seýfiň faýllarynyň ol ýerde şifrlenmedik görnüşde bolmagyny isleseňiz, seýfiň häsiýetlerinde bu sinhronlama hyzmatdaşyny aýyryň we bukjany täzeden goşuň.</translation>
     </message>
     <message>
@@ -3117,11 +3110,11 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Sil</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Silme</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Seçimimi hatırla ve bir daha sorma</translation>
     </message>
     <message>
@@ -3137,7 +3130,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Eşitleme çakışmalarla bitti.</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>Silme yanıtı kaydedilemedi: bir sonraki eşitleme yeniden soracak</translation>
     </message>
     <message>
@@ -3514,7 +3507,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>Ne kasa dizini ne de kayıtlı dosyalar bu kasanın anahtarıyla açılıyor: hiçbir şey onarılmadı.</translation>
     </message>
     <message>
@@ -3550,7 +3543,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>hasarlı anahtar dosyası yeniden yazılamadı</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>Anahtar dosyası %1 okunamıyor: %2 olarak kenara ayrıldı, kasanın anahtarıyla yeniden yazıldı</translation>
     </message>
     <message>
@@ -3584,7 +3577,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell Son Kullanıcı Lisans Sözleşmesi&lt;/h3&gt;
 &lt;p&gt;Bu sözleşme sizinle VYN Security BV (üretici) arasında yapılır ve VYN Keepwell yazılımını, güncellemelerini ve belgelerini (yazılım) kapsar. Aşağıdaki kutuyu işaretleyip devam ederek sözleşmeyi kabul etmiş olursunuz.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Lisans.&lt;/b&gt; Üretici size, sahip olduğunuz veya denetiminizdeki bilgisayarlara ve USB belleklere yazılımı kurup kullanmanız için kişisel, münhasır olmayan ve devredilemez bir lisans verir.&lt;/p&gt;
@@ -3593,7 +3586,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 &lt;p&gt;&lt;b&gt;4. Güncellemeler.&lt;/b&gt; Yazılım aşağıda açıklandığı gibi güncellemeleri denetleyebilir ve bunları yalnızca siz kabul ederseniz yükler.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. Garanti yoktur.&lt;/b&gt; Yazılım, yasaların izin verdiği ölçüde hiçbir garanti olmaksızın olduğu gibi sağlanır. Üretici, yasaların izin verdiği ölçüde, kullanımdan doğan veri kaybından veya başka zararlardan sorumlu değildir.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Sona erme.&lt;/b&gt; Bu lisansa uymadığınızda lisans sona erer; bu durumda yazılımı kaldırırsınız.&lt;/p&gt;
-&lt;p&gt;Sorular: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Gizlilik: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Sorular: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Gizlilik: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3614,38 +3607,38 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3653,21 +3646,21 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3711,7 +3704,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3750,7 +3743,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3786,33 +3779,33 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
 &lt;/pre&gt;</source>
         <translation>&lt;h4&gt;Güncellemelerin düzenli denetimi:&lt;/h4&gt;
-&lt;p&gt;Bu uygulama, yazılım güncellemelerini bulup almak için düzenli olarak İnternet'teki bir sunucuyla iletişim kurar.&lt;/p&gt;
+&lt;p&gt;Bu uygulama, yazılım güncellemelerini bulup almak için düzenli olarak İnternet&apos;teki bir sunucuyla iletişim kurar.&lt;/p&gt;
 &lt;p&gt;Bu davranış, güncelleme denetimi iletişim kutusundan kapatılabilir.&lt;/p&gt;
 &lt;h4&gt;OpenSSL&lt;/h4&gt;
-&lt;p&gt;Bu ürün, OpenSSL Toolkit'te kullanılmak üzere OpenSSL Project tarafından geliştirilen yazılımı içerir (https://www.openssl.org/). OpenSSL 3, Apache License, Version 2.0 (İngilizce özgün metin) ile lisanslanmıştır:&lt;/p&gt;
+&lt;p&gt;Bu ürün, OpenSSL Toolkit&apos;te kullanılmak üzere OpenSSL Project tarafından geliştirilen yazılımı içerir (https://www.openssl.org/). OpenSSL 3, Apache License, Version 2.0 (İngilizce özgün metin) ile lisanslanmıştır:&lt;/p&gt;
 &lt;pre&gt;
                                  Apache License
                            Version 2.0, January 2004
@@ -3822,38 +3815,38 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3861,21 +3854,21 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3919,7 +3912,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3958,7 +3951,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3994,24 +3987,24 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4039,8 +4032,8 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;USB Bellek Son Kullanıcı Lisans Sözleşmesi&lt;/h3&gt;
 &lt;p&gt;Bu sözleşme sizinle USB belleğinizin üreticisi (sürücü üreticisi) arasında yapılır ve sürücü üreticisinin sağladığı yazılımı ve aygıtları kapsar. Aşağıdaki kutuyu işaretleyerek sözleşmeyi kabul etmiş olursunuz.&lt;/p&gt;
@@ -4049,14 +4042,14 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 &lt;p&gt;&lt;b&gt;3. Gizlilik.&lt;/b&gt; Sürücü üreticisinin kişisel verileri nasıl işlediği gizlilik bildiriminde açıklanır.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>Lisans sözleşmesini ve &lt;a href="https://www.drivemaker.invalid/privacy"&gt;gizlilik bildirimini&lt;/a&gt; okudum ve kabul ediyorum</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>Lisans sözleşmesini ve &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;gizlilik bildirimini&lt;/a&gt; okudum ve kabul ediyorum</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;USB bellekler için VYN Keepwell&lt;/h3&gt;
-&lt;p&gt;VYN Security BV, sürücü üreticisinin USB belleklerini kullananlara, yukarıdaki sürücü üreticisi sözleşmesine bağlı olarak bu belleklerde sağlanan VYN Keepwell'i kullanma lisansı verir. Parolanız ve anahtarlarınız bilgisayarınızdan veya belleğinizden hiç çıkmaz.&lt;/p&gt;</translation>
+&lt;p&gt;VYN Security BV, sürücü üreticisinin USB belleklerini kullananlara, yukarıdaki sürücü üreticisi sözleşmesine bağlı olarak bu belleklerde sağlanan VYN Keepwell&apos;i kullanma lisansı verir. Parolanız ve anahtarlarınız bilgisayarınızdan veya belleğinizden hiç çıkmaz.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Next</source>
@@ -4082,12 +4075,12 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Dosyaları kopyalayıp ana ekrana yapıştırın</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Dosyalara göz atıp eklemek için 'Dosya ekle' düğmesine tıklayın</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Dosyalara göz atıp eklemek için &apos;Dosya ekle&apos; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Verilerinizi kayba karşı korumak için Yedekleme'yi kullanın</translation>
+        <translation>Verilerinizi kayba karşı korumak için Yedekleme&apos;yi kullanın</translation>
     </message>
     <message>
         <source>Do not show again</source>

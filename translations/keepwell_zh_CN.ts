@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>无法读取 %1 的可用空间：%2。</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>恢复此备份需要 %1，但保险库所在驱动器仅有 %2 可用。</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>无法读取 %1 的文件夹索引。</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 在复制期间不断变化。</translation>
     </message>
@@ -203,7 +204,7 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>好的提示能让您想起密码，而不会把密码告诉别人。请写下只有您自己能与密码联系起来的内容。
 
 例如，密码为“Rover#2009”时，提示可以是“我的第一只狗和我们养它的那一年”。</translation>
@@ -342,7 +343,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>否</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
         <translation>无法保存保险库“%1”。</translation>
     </message>
     <message>
@@ -366,7 +367,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>无法复制或移动以下项目：%1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>无法复制或剪切 %1：其路径包含字符“|”。</translation>
     </message>
     <message>
@@ -374,7 +375,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>文件名 %1 包含并非所有平台都允许的字符。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 中已有名为“%2”的文件。是否替换现有文件？</translation>
     </message>
     <message>
@@ -382,7 +383,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>无法加密所选文件。可能是 U 盘文件系统的限制所致，或者驱动器已满。</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
         <translation>文件夹中已有文件“%1”。是否替换现有文件？</translation>
     </message>
     <message>
@@ -446,7 +447,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>已存在同名文件夹。请指定其他文件夹名称后重试。</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
+        <source>Failed to create the &apos;%1&apos; directory</source>
         <translation>无法创建目录“%1”</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>加载保险库</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>保险库所在位置可以访问，但无法加载保险库。是否尝试修复该保险库？</translation>
     </message>
     <message>
@@ -546,7 +547,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>您的密码已更改。</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>您的 %1 密码已到期。建议您经常更改密码，以确保最高级别的安全。是否立即更改？</translation>
     </message>
     <message>
@@ -590,7 +591,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>已存在同名保险库。请指定其他保险库名称后重试。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>无法在“%1”中写入保险库结构。请确认您可以写入此文件夹，然后重试。</translation>
     </message>
     <message>
@@ -640,7 +641,7 @@ Please enter a new name</source>
         <translation>添加现有保险库</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
         <translation>您的保险库无法以文件夹形式显示在“我的保险库”中；它们仍可在此窗口中打开。
@@ -776,7 +777,7 @@ The reason: %1</source>
         <translation>备份已成功完成。</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>备份位置中没有任何备份文件</translation>
     </message>
     <message>
@@ -794,7 +795,7 @@ The reason: %1</source>
         <translation>此 VYN Keepwell 副本在构建时没有更新密钥，因此无法校验下载的软件包。此副本无法使用更新和便携副本。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>保险库 %1 的索引已损坏且无法读取，因此无法打开该保险库。是否立即修复？损坏的索引将保留在保险库文件旁边。</translation>
     </message>
     <message>
@@ -803,18 +804,18 @@ The reason: %1</source>
     </message>
     <message>
         <source>The vault list could not be read: it is damaged. It was set aside as %1, and an empty list took its place. Your vaults themselves were not touched: add each of them again with Add Existing Vault.</source>
-        <translation>无法读取保险库列表：该列表已损坏。它已另存为 %1，并由一个空列表代替。您的保险库本身未被改动：请使用"添加现有保险库"逐个重新添加。</translation>
+        <translation>无法读取保险库列表：该列表已损坏。它已另存为 %1，并由一个空列表代替。您的保险库本身未被改动：请使用&quot;添加现有保险库&quot;逐个重新添加。</translation>
     </message>
     <message>
         <source>The key file %1 of this vault is damaged and cannot be read, so no password opens the vault here. Restore the vault from a backup with Restore Vault Data, or, where the vault is still listed and opens, run Repair vault in its Properties: the repair writes the key file again.</source>
-        <translation>此保险库的密钥文件 %1 已损坏且无法读取，因此在此处任何密码都无法打开该保险库。请使用"恢复保险库数据"从备份恢复保险库，或在该保险库仍被列出且能打开的地方，在其属性中运行"修复保险库"：修复会重新写入密钥文件。</translation>
+        <translation>此保险库的密钥文件 %1 已损坏且无法读取，因此在此处任何密码都无法打开该保险库。请使用&quot;恢复保险库数据&quot;从备份恢复保险库，或在该保险库仍被列出且能打开的地方，在其属性中运行&quot;修复保险库&quot;：修复会重新写入密钥文件。</translation>
     </message>
     <message>
         <source>The vault does not open with this password. If the password is right, its key file %1 may be damaged: restore the vault from a backup, or repair it where it is still listed. Do you want to try again?</source>
         <translation>使用此密码无法打开该保险库。如果密码正确，其密钥文件 %1 可能已损坏：请从备份恢复保险库，或在其仍被列出的地方修复它。是否重试？</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>无法保存保险库“%1”，因为存放它的驱动器已满。
@@ -826,15 +827,15 @@ Make room on that drive outside the vault (the vault is in %2), for example by d
         <translation>保险库 %2 的文件夹 %1 已损坏：无法读取其索引，因此不显示其中的文件。是否立即尝试修复保险库？</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>保险库 %1 的版本文件已损坏，因此无法打开该保险库。是否立即修复？修复将根据保险库的索引重新写入该文件；损坏的文件保留在保险库文件旁边。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>保险库 %1 的索引缺失，因此无法打开该保险库。是否立即修复？修复将根据保险库中存储的文件重建索引。</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>在 %2 之后对保险库 %1 所做的更改未能全部读回：其日志已损坏。损坏部分之前的更改已保留；之后的更改已丢失。请检查自那以后更改过的文件。损坏的日志保留在保险库文件旁边。</translation>
     </message>
     <message>
@@ -858,7 +859,7 @@ Make room on that drive outside the vault (the vault is in %2), for example by d
         <translation>无法使用 %1 中的保险库：其文件 %2 已损坏。文件夹保持原样。请使用“恢复保险库数据”从备份中恢复保险库。</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>保险库列表 %1 已损坏：无法读取，也无法用它验证您的密码。您可以将其移到一旁，从一个空列表开始。您接下来输入的密码将成为您的登录密码，然后使用“添加现有保险库”重新添加您的保险库，该命令会验证每个保险库自己的密码。</translation>
     </message>
     <message>
@@ -900,8 +901,8 @@ Your own settings folder is used instead:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>其名称包含并非所有平台都允许的字符（\ / : * ? " &lt; &gt; |）</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>其名称包含并非所有平台都允许的字符（\ / : * ? &quot; &lt; &gt; |）</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -912,7 +913,7 @@ Your own settings folder is used instead:
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>其文件夹索引已损坏，无法读取；请修复保险库（保险库属性，“修复保险库”）</translation>
     </message>
     <message>
@@ -932,35 +933,35 @@ Your own settings folder is used instead:
         <translation>将更改保存到</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>保险库“%1”的恢复在完成之前被中断。保险库保持恢复之前的样子；如果仍然需要，请重新恢复。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
         <translation>保险库“%1”的恢复被中断。恢复之前的保险库保存在 %2 中。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
         <translation>保险库“%1”的恢复被中断，恢复的副本不完整。保险库已放回恢复之前的样子。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
         <translation>保险库“%1”的恢复被中断，恢复的副本不完整。恢复之前的保险库保存在 %2 中。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
         <translation>保险库“%1”的恢复在恢复的副本取代保险库之后被中断。恢复已完成：保险库包含备份中的数据。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>保险库“%1”的恢复在恢复的副本取代保险库之后被中断。恢复已完成，但无法删除保险库的旧文件夹 %2：检查保险库之后请自行删除它。</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
         <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，其中没有任何文件。要在其中重新创建新保险库吗？</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>文件夹“%1”中有一个未完成的新保险库：它在密钥保存之前就中断了创建，因此无法打开。其中没有任何文件；请对此文件夹使用“新建保险库”重新创建。</translation>
     </message>
     <message>
@@ -994,13 +995,13 @@ Your own settings folder is used instead:
         <translation>打开保留的副本</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>用保险库中的版本替换</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>另一个程序保存了文件夹 %1，但此处无法读取其索引：它已损坏或是用另一个密钥写入的。没有任何内容覆盖它。此处在该文件夹中所做的更改尚未保存；其他所有更改照常保存。
 
 每次保存时都会再次尝试该文件夹。如果一直如此，请将该文件夹中已更改的文件保存到保险库之外（将文件保存到），然后修复保险库（保险库属性，“修复保险库”）。</translation>
@@ -1014,11 +1015,11 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>%1 无法与保险库同步：%2。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>保险库“%1”的还原已完成，但删除保险库旧文件夹的操作被中断。现在已完成该删除；保险库中是备份的数据。</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>保险库列表 %1 不存在，因此无法用它验证您的密码。您可以从一个空列表开始。您接下来输入的密码将成为您的登录密码，然后使用“添加现有保险库”重新添加您的保险库，该命令会验证每个保险库自己的密码。</translation>
     </message>
     <message>
@@ -1038,7 +1039,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 请检查每个文件夹是否存在以及您是否可以打开它，然后锁定并重新登录。</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
+        <source>&quot;%1&quot; in %2: %3</source>
         <translation>“%1”（%2）：%3</translation>
     </message>
     <message>
@@ -1068,7 +1069,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>将保险库“%1”还原到其文件夹时，在移动保险库文件的过程中被中断。还原前的保险库文件保存在 %2 中：请检查保险库，并从那里移回它缺少的内容。</translation>
     </message>
     <message>
@@ -1084,15 +1085,15 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>保险库的恢复被中断，但无法读取程序对此的记录（保存为 %1）。如果您恢复的保险库不见了，请重新恢复。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
         <translation>保险库“%1”到 %2 的恢复已完成，但程序在记录这一点之前被停止。保险库中是备份的数据。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
         <translation>保险库“%1”到 %2 的恢复在完成之前被中断。其中的内容没有保留；如果仍然需要，请重新恢复。</translation>
     </message>
     <message>
@@ -1130,7 +1131,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>此保险库自上次保存以来所做的更改不在其驱动器上，可能会丢失。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>无法保存保险库“%1”：无法写入 %2。
@@ -1142,7 +1143,7 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>无法写入 %1。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>保险库“%1”的恢复在完成之前被中断。由于无法确定该文件夹仍是恢复自己创建的，%2 中留下的内容没有删除；该保险库不在您的列表中。请检查该文件夹，如果其中没有您的任何内容就将其删除，如果仍然需要，请重新恢复该保险库。</translation>
     </message>
     <message>
@@ -1158,7 +1159,7 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整。</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
@@ -1170,7 +1171,7 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
 它保持原样，其中的任何内容都没有放入保险库。请自行检查，确认其中没有您需要的内容后再删除它。</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>设置文件夹中有一条恢复记录，它没有本程序的校验值，因此可能不是本程序写的（保存为 %1）。它所指的任何内容都没有被移动或删除。如果您恢复的保险库不见了，请重新恢复。</translation>
     </message>
     <message>
@@ -1198,7 +1199,7 @@ Do you want to synchronize the vault with %2?</source>
         <translation>该软件包超过了更新所允许的 %1 MiB，因此未下载。</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
         <translation>文件夹“%1”位于保险库 %2 的文件夹中，因此无法在那里创建保险库。请选择它之外的文件夹。</translation>
     </message>
     <message>
@@ -1258,7 +1259,7 @@ Take it back into the vault under the names it was stored under, or remove it to
         <translation>本程序的另一个副本（在 %1 上，自 %2 起）正在更改保险库 %3。在该副本关闭它之前，这里以只读方式打开。</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
         <translation>保险库“%1”已打开，保留着未能保存的更改，但无法读取其文件夹 %2：%3
@@ -1266,9 +1267,9 @@ Check that the folder is there and that you may open it: the changes are saved o
 请检查该文件夹是否存在以及您是否有权打开它：一旦可以写入，这些更改就会被保存。在此之前，请不要退出程序。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
         <translation>无法打开保险库“%1”：它的一个锁文件不是本程序的。%2
 
 请从保险库的文件夹 %3 中将其删除，然后锁定并重新登录。</translation>
@@ -1309,12 +1310,12 @@ Remove it, then start %1 again.</source>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>保险库 %1 正在从两个锁互不可及的位置使用：程序的另一个副本（在 %2 上，自 %3 起）也持有它。它在这里以只读方式打开，在那里也是如此。请在两个位置之一关闭它（在那里注销），然后在这里重新登录。</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>设置文件夹中有一条本程序已处理过的恢复记录，说明有人把它放回去了（保存为 %1）。其中提到的内容均未被移动或删除。</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
@@ -1597,7 +1598,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>正在移动项目...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
         <translation>无法将“%1”移动到“%2”！</translation>
     </message>
     <message>
@@ -1693,11 +1694,11 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>此位置已存在同名项目。是否替换？</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
         <translation>无法将“%1”移动到“%2”！</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
         <translation>无法将“%1”复制到“%2”！</translation>
     </message>
     <message>
@@ -1721,7 +1722,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>无法写入保险库结构。程序无法继续。</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>文件夹 %1 已损坏：无法读取其索引。在修复保险库之前（保险库属性，“修复保险库”），无法向其中放入任何内容。</translation>
     </message>
     <message>
@@ -1733,19 +1734,19 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>此文件夹已损坏：无法读取其索引。请修复保险库以取回其中的文件。</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
         <translation>%2 中的“%1”已被另一个程序和此处同时更改：另一个程序的版本保留为“%1”，此处所做的版本保留为“%3”。</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
         <translation>此处已删除的 %2 中的“%1”已被另一个程序更改：保留其版本。</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
         <translation>%2 中的文件夹“%1”已被另一个程序重命名为“%3”：保留该名称，此处所起的名称“%1”未保留。其中的内容均未丢失。</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>另一个程序也在 %2 中保存了名为“%1”的项目：该项目保留此名称，此处所做的项目保留为“%3”。</translation>
     </message>
     <message>
@@ -1753,7 +1754,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>系统给出的原因：%1。</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 不是本程序的锁文件（%2），因此这里不会写入此保险库的任何内容。</translation>
     </message>
     <message>
@@ -1773,7 +1774,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>该文件指明 %1 上的程序自 %2 起为其持有者。</translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>只有保险库文件夹所属组的帐户才能共享该保险库：当程序的任何副本都没有打开该保险库时，文件所属的帐户可以删除它，下次加载时会为该组重新创建它。</translation>
     </message>
     <message>
@@ -2050,7 +2051,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;欢迎使用恢复向导。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;本向导将引导您从以前的备份中恢复数据。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>请选择要从备份文件恢复的位置，然后单击“下一步”继续。</translation>
     </message>
     <message>
@@ -2062,7 +2063,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请选择要恢复的备份，然后单击“下一步”继续。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2086,7 +2087,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>上一步</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;所选备份的加密密钥不可用。&lt;/p&gt;&lt;p&gt;备份中有一份密钥副本，但受密码保护。&lt;/p&gt;&lt;p&gt;请输入创建备份时使用的密码，然后单击“下一步”继续。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2102,7 +2103,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请返回后重试。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单击“恢复”后，所选保险库中的所有数据都将被备份中的数据替换。&lt;/p&gt;&lt;p&gt;如果需要更改，请在继续之前单击“上一步”。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2142,7 +2143,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>今天</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>此备份中存储的保险库名称“%1”不能用作文件夹名称。</translation>
     </message>
     <message>
@@ -2211,7 +2212,7 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>恢复没有开始：程序无法在其设置文件夹 %1 中记录它（%2）。没有恢复任何内容。</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>未再次打开保险库 %1：其文件夹已不再是加载它时的那个文件夹。</translation>
     </message>
@@ -2310,10 +2311,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2780,7 +2781,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>无法使用 %1 中的保险库：其名称无效。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>无法在“%1”中写入保险库结构。请确认您可以写入此文件夹，然后重试。</translation>
     </message>
     <message>
@@ -2899,7 +2900,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>已跳过 %1：复制期间该文件发生了更改；下次同步时将复制它</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>已跳过 %1：它是一个链接而不是文件夹，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择该文件夹本身。</translation>
     </message>
     <message>
@@ -2907,23 +2908,23 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>用户编号 %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>已跳过 %1：此文件夹属于 %2，而不属于您，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择您自己的文件夹。</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>未处理 %1：保险库无法保存此名称（其中含有 \ : * ? " &lt; &gt; | 之一）</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>未处理 %1：保险库无法保存此名称（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>它是保险库文件夹 %1、位于其中或包含它</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>它是程序的设置文件夹</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>已跳过 %1：%2，因此没有向其中写入保险库的任何内容。请在保险库属性中移除此同步对象，并选择其他文件夹。</translation>
     </message>
     <message>
@@ -2931,7 +2932,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>已跳过 %1：此文件夹未在此计算机上确认用于同步，因此没有向其中写入保险库的任何内容。请在下次同步询问时确认。</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>已跳过 %1：此计算机上为此同步对象选择的文件夹是 %2，而不是这个，因此没有向其中写入保险库的任何内容。能够写入保险库文件夹的人可能更改了其同步对象列表：请在保险库属性中移除此同步对象，然后重新添加所需的文件夹。</translation>
     </message>
     <message>
@@ -2959,11 +2960,11 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>已复制回 %1：它的文件夹在保险库中已被删除，但自上次同步以来它在磁盘上被添加或修改过</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 在两侧都被修改过：它保留保险库的版本，磁盘的版本另存为 %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 在两侧都被修改过：它保留磁盘的版本，保险库的版本另存为 %2</translation>
     </message>
     <message>
@@ -3003,7 +3004,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>除您之外，组 %1 的成员也可以读取它：%2。</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>已跳过 %1：此计算机上的所有帐户都可以读取此文件夹，且它未在此计算机上确认用于同步，因此没有向其中写入保险库的任何内容。如果您希望保险库的文件以未加密形式放在那里，请在保险库属性中删除此同步对象，然后重新添加该文件夹。</translation>
     </message>
     <message>
@@ -3104,11 +3105,11 @@ You will not be able to recover this file if you continue.
         <translation>删除</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>不删除</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>记住我的选择，不再询问</translation>
     </message>
     <message>
@@ -3124,7 +3125,7 @@ You will not be able to recover this file if you continue.
         <translation>同步已完成，但存在冲突。</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>无法记录“不删除”的回答：下次同步时会再次询问</translation>
     </message>
     <message>
@@ -3500,7 +3501,7 @@ You will not be able to recover this file if you continue.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>保险库索引和已存储的文件都无法用此保险库的密钥打开：未修复任何内容。</translation>
     </message>
     <message>
@@ -3536,7 +3537,7 @@ You will not be able to recover this file if you continue.
         <translation>无法重新写入损坏的密钥文件</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>无法读取密钥文件 %1：已另存为 %2，并用保险库的密钥重新写入</translation>
     </message>
     <message>
@@ -3569,7 +3570,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell 最终用户许可协议&lt;/h3&gt;
 &lt;p&gt;本协议由您与 VYN Security BV（制造商）订立，涵盖 VYN Keepwell 软件及其更新和文档（本软件）。勾选下方的复选框并继续，即表示您接受本协议。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 许可。&lt;/b&gt; 制造商授予您个人的、非独占的、不可转让的许可，允许您在自己拥有或控制的计算机和 U 盘上安装并使用本软件。&lt;/p&gt;
@@ -3578,7 +3579,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. 更新。&lt;/b&gt; 本软件可能按下文所述检查更新，并且仅在您同意时安装更新。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. 无担保。&lt;/b&gt; 在法律允许的范围内，本软件按原样提供，不附带任何担保。在法律允许的范围内，制造商不对因使用本软件造成的数据丢失或其他损害承担责任。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. 终止。&lt;/b&gt; 如果您未遵守本许可，许可即告终止；届时您应删除本软件。&lt;/p&gt;
-&lt;p&gt;问题： &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 隐私： &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;问题： &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 隐私： &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3599,38 +3600,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3638,21 +3639,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3696,7 +3697,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3735,7 +3736,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3771,24 +3772,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3807,38 +3808,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3846,21 +3847,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3904,7 +3905,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3943,7 +3944,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3979,24 +3980,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4024,8 +4025,8 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;U 盘最终用户许可协议&lt;/h3&gt;
 &lt;p&gt;本协议由您与您的 U 盘制造商（驱动器制造商）订立，涵盖驱动器制造商提供的软件和设备。勾选下方的复选框即表示您接受本协议。&lt;/p&gt;
@@ -4034,12 +4035,12 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. 隐私。&lt;/b&gt; 驱动器制造商如何处理个人数据，请参阅其隐私声明。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>我已阅读并同意许可协议和&lt;a href="https://www.drivemaker.invalid/privacy"&gt;隐私声明&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>我已阅读并同意许可协议和&lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;隐私声明&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;适用于 U 盘的 VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;VYN Security BV 授予驱动器制造商 U 盘的用户许可，允许其根据上述驱动器制造商的协议使用这些 U 盘中提供的 VYN Keepwell。您的密码和密钥永远不会离开您的计算机或 U 盘。&lt;/p&gt;</translation>
     </message>
@@ -4067,7 +4068,7 @@ You will not be able to recover this file if you continue.
         <translation>复制文件并粘贴到主界面</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>单击“添加文件”按钮浏览并添加文件</translation>
     </message>
     <message>

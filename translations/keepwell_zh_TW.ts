@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AboutDialog</name>
@@ -53,7 +54,7 @@
         <translation>無法讀取 %1 的可用空間：%2。</translation>
     </message>
     <message>
-        <source>Restoring this backup needs %1, but only %2 are free on the vault's drive.</source>
+        <source>Restoring this backup needs %1, but only %2 are free on the vault&apos;s drive.</source>
         <translation>還原此備份需要 %1，但保險庫所在磁碟機僅有 %2 可用。</translation>
     </message>
     <message>
@@ -80,7 +81,7 @@
         <source>The folder index of %1 cannot be read.</source>
         <translation>無法讀取 %1 的資料夾索引。</translation>
     </message>
-<message>
+    <message>
         <source>%1 kept changing while it was copied.</source>
         <translation>%1 在複製期間不斷變更。</translation>
     </message>
@@ -203,7 +204,7 @@
     <message>
         <source>A good hint reminds you of your password without telling it to anyone else. Write down something only you can connect with the password.
 
-For example, for the password "Rover#2009" the hint could be "my first dog and the year we got him".</source>
+For example, for the password &quot;Rover#2009&quot; the hint could be &quot;my first dog and the year we got him&quot;.</source>
         <translation>好的提示能讓您想起密碼，又不會把密碼告訴別人。請寫下只有您自己能與密碼聯想在一起的內容。
 
 例如，密碼為「Rover#2009」時，提示可以是「我的第一隻狗和我們養牠的那一年」。</translation>
@@ -342,7 +343,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>否</translation>
     </message>
     <message>
-        <source>The vault "%1" could not be saved.</source>
+        <source>The vault &quot;%1&quot; could not be saved.</source>
         <translation>無法儲存保險庫「%1」。</translation>
     </message>
     <message>
@@ -366,7 +367,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>無法複製或移動下列項目：%1</translation>
     </message>
     <message>
-        <source>%1 cannot be copied or cut: its path holds the character "|".</source>
+        <source>%1 cannot be copied or cut: its path holds the character &quot;|&quot;.</source>
         <translation>無法複製或剪下 %1：其路徑含有字元「|」。</translation>
     </message>
     <message>
@@ -374,7 +375,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>檔名 %1 含有並非所有平台都允許的字元。</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '%2'. Would you like to replace the existing file?</source>
+        <source>%1 already contains a file name &apos;%2&apos;. Would you like to replace the existing file?</source>
         <translation>%1 中已有名為「%2」的檔案。是否要取代現有的檔案？</translation>
     </message>
     <message>
@@ -382,7 +383,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>無法加密選取的檔案。可能是 USB 隨身碟檔案系統的限制所致，或磁碟機已滿。</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
         <translation>資料夾中已有檔案「%1」。是否要取代現有的檔案？</translation>
     </message>
     <message>
@@ -446,7 +447,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>已有同名的資料夾。請指定其他資料夾名稱後再試一次。</translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
+        <source>Failed to create the &apos;%1&apos; directory</source>
         <translation>無法建立目錄「%1」</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>載入保險庫</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>保險庫所在位置可以存取，但無法載入保險庫。是否要嘗試修復保險庫？</translation>
     </message>
     <message>
@@ -546,7 +547,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>您的密碼已變更。</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>您的 %1 密碼已到期。建議您經常變更密碼，以確保最高等級的安全。是否要立即變更？</translation>
     </message>
     <message>
@@ -590,7 +591,7 @@ For example, for the password "Rover#2009" the hint could be "my first dog and t
         <translation>已有同名的保險庫。請指定其他保險庫名稱後再試一次。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>無法在「%1」中寫入保險庫結構。請確認您可以寫入此資料夾，然後再試一次。</translation>
     </message>
     <message>
@@ -640,7 +641,7 @@ Please enter a new name</source>
         <translation>新增現有保險庫</translation>
     </message>
     <message>
-        <source>Your vaults cannot be shown as folders in "My Vaults"; they still open in this window.
+        <source>Your vaults cannot be shown as folders in &quot;My Vaults&quot;; they still open in this window.
 
 The reason: %1</source>
         <translation>您的保險庫無法以資料夾形式顯示在「我的保險庫」中；仍可在此視窗中開啟。
@@ -776,7 +777,7 @@ The reason: %1</source>
         <translation>備份已順利完成。</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>備份位置中沒有任何備份檔案</translation>
     </message>
     <message>
@@ -794,7 +795,7 @@ The reason: %1</source>
         <translation>此 VYN Keepwell 副本在建置時沒有更新金鑰，因此無法驗證下載的套件。此副本無法使用更新與可攜式副本。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault's files.</source>
+        <source>The index of the vault %1 is damaged and cannot be read, so the vault cannot be opened. Do you want to repair it now? The damaged index is kept beside the vault&apos;s files.</source>
         <translation>保險庫 %1 的索引已損毀且無法讀取，因此無法開啟該保險庫。是否立即修復？損毀的索引將保留在保險庫檔案旁。</translation>
     </message>
     <message>
@@ -814,7 +815,7 @@ The reason: %1</source>
         <translation>使用此密碼無法開啟該保險庫。如果密碼正確，其金鑰檔案 %1 可能已損毀：請從備份還原保險庫，或在其仍被列出的地方修復它。是否重試？</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved because the drive that holds it is full.
+        <source>The vault &quot;%1&quot; cannot be saved because the drive that holds it is full.
 
 Make room on that drive outside the vault (the vault is in %2), for example by deleting or moving other files you no longer need: files deleted in the vault give their room back only once it is saved. The vault is saved as soon as there is room; until then your latest changes are kept only while the program runs.</source>
         <translation>無法儲存保險庫「%1」，因為存放它的磁碟機已滿。
@@ -826,15 +827,15 @@ Make room on that drive outside the vault (the vault is in %2), for example by d
         <translation>保險庫 %2 的資料夾 %1 已損毀：無法讀取其索引，因此不顯示其中的檔案。是否立即嘗試修復保險庫？</translation>
     </message>
     <message>
-        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault's index; the damaged file is kept beside the vault's files.</source>
+        <source>The version file of the vault %1 is damaged, so the vault cannot be opened. Do you want to repair it now? The repair writes it again from the vault&apos;s index; the damaged file is kept beside the vault&apos;s files.</source>
         <translation>保險庫 %1 的版本檔案已損毀，因此無法開啟該保險庫。是否立即修復？修復會根據保險庫的索引重新寫入該檔案；損毀的檔案會保留在保險庫檔案旁邊。</translation>
     </message>
     <message>
-        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault's stored files.</source>
+        <source>The index of the vault %1 is missing, so the vault cannot be opened. Do you want to repair it now? The repair rebuilds it from the vault&apos;s stored files.</source>
         <translation>保險庫 %1 的索引遺失，因此無法開啟該保險庫。是否立即修復？修復會根據保險庫中儲存的檔案重建索引。</translation>
     </message>
     <message>
-        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault's files.</source>
+        <source>Changes made to the vault %1 after %2 could not all be read back: its journal is damaged. The changes before the damaged part were kept; the later ones are lost. Check the files you changed since then. The damaged journal is kept beside the vault&apos;s files.</source>
         <translation>在 %2 之後對保險庫 %1 所做的變更未能全部讀回：其日誌已損毀。損毀部分之前的變更已保留；之後的變更已遺失。請檢查自那以後變更過的檔案。損毀的日誌會保留在保險庫檔案旁邊。</translation>
     </message>
     <message>
@@ -858,7 +859,7 @@ Make room on that drive outside the vault (the vault is in %2), for example by d
         <translation>無法使用 %1 中的保險庫：其檔案 %2 已損毀。資料夾保持原樣。請使用「還原保險庫資料」從備份還原保險庫。</translation>
     </message>
     <message>
-        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is damaged: it cannot be read, and your password cannot be checked against it. You can set it aside and start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>保險庫清單 %1 已損毀：無法讀取，也無法用它驗證您的密碼。您可以將其移到一旁，從一個空白清單開始。您接下來輸入的密碼將成為您的登入密碼，然後使用「新增現有保險庫」重新新增您的保險庫，該命令會驗證每個保險庫自己的密碼。</translation>
     </message>
     <message>
@@ -900,8 +901,8 @@ Your own settings folder is used instead:
 %3</translation>
     </message>
     <message>
-        <source>its name has a character that is not allowed on all platforms (\ / : * ? " &lt; &gt; |)</source>
-        <translation>其名稱包含並非所有平台都允許的字元（\ / : * ? " &lt; &gt; |）</translation>
+        <source>its name has a character that is not allowed on all platforms (\ / : * ? &quot; &lt; &gt; |)</source>
+        <translation>其名稱包含並非所有平台都允許的字元（\ / : * ? &quot; &lt; &gt; |）</translation>
     </message>
     <message>
         <source>its name is longer than the disk allows (255 bytes)</source>
@@ -912,7 +913,7 @@ Your own settings folder is used instead:
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, "Repair vault")</source>
+        <source>its folder index is damaged and cannot be read; repair the vault (Vault properties, &quot;Repair vault&quot;)</source>
         <translation>其資料夾索引已損壞，無法讀取；請修復保險庫（保險庫屬性，「修復保險庫」）</translation>
     </message>
     <message>
@@ -932,35 +933,35 @@ Your own settings folder is used instead:
         <translation>將變更保存到</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. The vault was left as it was before the restore; restore it again if you still want to.</source>
         <translation>保險庫「%1」的還原在完成之前被中斷。保險庫維持還原之前的樣子；如果仍然需要，請重新還原。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short. The vault as it was before the restore is kept in %2.</source>
         <translation>保險庫「%1」的還原被中斷。還原之前的保險庫保存在 %2 中。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault was put back as it was before the restore.</source>
         <translation>保險庫「%1」的還原被中斷，還原的副本不完整。保險庫已放回還原之前的樣子。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short, and the restored copy is not whole. The vault as it was before the restore is kept in %2.</source>
         <translation>保險庫「%1」的還原被中斷，還原的副本不完整。還原之前的保險庫保存在 %2 中。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished: the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished: the vault holds the backup&apos;s data.</source>
         <translation>保險庫「%1」的還原在還原的副本取代保險庫之後被中斷。還原已完成：保險庫包含備份中的資料。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short after the restored copy had taken the vault's place. The restore was finished, but the vault's old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short after the restored copy had taken the vault&apos;s place. The restore was finished, but the vault&apos;s old folder %2 could not be removed: remove it yourself once you have checked the vault.</source>
         <translation>保險庫「%1」的還原在還原的副本取代保險庫之後被中斷。還原已完成，但無法移除保險庫的舊資料夾 %2：檢查保險庫之後請自行移除它。</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, and it holds no files. Make the new vault in it again?</source>
         <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，其中沒有任何檔案。要在其中重新建立新保險庫嗎？</translation>
     </message>
     <message>
-        <source>The folder "%1" holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
+        <source>The folder &quot;%1&quot; holds an unfinished new vault: its making was cut short before its key was stored, so it cannot be opened. It holds no files; use New Vault on this folder to make the vault again.</source>
         <translation>資料夾「%1」中有一個未完成的新保險庫：它在金鑰儲存之前就中斷了建立，因此無法開啟。其中沒有任何檔案；請對此資料夾使用「新增保險庫」重新建立。</translation>
     </message>
     <message>
@@ -994,13 +995,13 @@ Your own settings folder is used instead:
         <translation>開啟保留的副本</translation>
     </message>
     <message>
-        <source>Replace with the Vault's Version</source>
+        <source>Replace with the Vault&apos;s Version</source>
         <translation>以保險庫中的版本取代</translation>
     </message>
     <message>
         <source>Another program saved the folder %1, and its index cannot be read here: it is damaged or was written with another key. Nothing was written over it. The changes made here in that folder are not saved yet; every other change is saved as usual.
 
-The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, "Repair vault").</source>
+The folder is tried again at each save. If it stays so, save the changed files of that folder out of the vault (Save File(s) to), and repair the vault (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>另一個程式儲存了資料夾 %1，但此處無法讀取其索引：它已損壞或是以另一個金鑰寫入。沒有任何內容覆寫它。此處在該資料夾中所做的變更尚未儲存；其他所有變更照常儲存。
 
 每次儲存時都會再次嘗試該資料夾。如果一直如此，請將該資料夾中已變更的檔案儲存到保險庫之外（將檔案儲存至），然後修復保險庫（保險庫內容，「修復保險庫」）。</translation>
@@ -1014,11 +1015,11 @@ The folder is tried again at each save. If it stays so, save the changed files o
         <translation>%1 無法與保險庫同步：%2。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was finished, but the removal of the vault's old folder was cut short. That removal is finished now; the vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; was finished, but the removal of the vault&apos;s old folder was cut short. That removal is finished now; the vault holds the backup&apos;s data.</source>
         <translation>保險庫「%1」的還原已完成，但刪除保險庫舊資料夾的作業被中斷。現在已完成該刪除；保險庫中是備份的資料。</translation>
     </message>
     <message>
-        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault's own password.</source>
+        <source>The vault list %1 is missing, so your password cannot be checked against it. You can start with an empty list. The password you type next then becomes your logon password, and you add your vaults again with Add Existing Vault, which checks each vault&apos;s own password.</source>
         <translation>保險庫清單 %1 不存在，因此無法用它驗證您的密碼。您可以從一個空白清單開始。您接下來輸入的密碼將成為您的登入密碼，然後使用「新增現有保險庫」重新新增您的保險庫，該命令會驗證每個保險庫自己的密碼。</translation>
     </message>
     <message>
@@ -1038,7 +1039,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 請檢查每個資料夾是否存在以及您是否可以開啟它，然後鎖定並重新登入。</translation>
     </message>
     <message>
-        <source>"%1" in %2: %3</source>
+        <source>&quot;%1&quot; in %2: %3</source>
         <translation>「%1」（%2）：%3</translation>
     </message>
     <message>
@@ -1068,7 +1069,7 @@ Check that each folder is there and that you may open it, then lock and log on a
 %1</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into its folder was cut short while it moved the vault's files. The vault's files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
+        <source>A restore of the vault &quot;%1&quot; into its folder was cut short while it moved the vault&apos;s files. The vault&apos;s files from before the restore are kept in %2: check the vault, and move back from there what it lacks.</source>
         <translation>將保險庫「%1」還原到其資料夾時，在移動保險庫檔案的過程中被中斷。還原前的保險庫檔案保存在 %2 中：請檢查保險庫，並從那裡移回它缺少的內容。</translation>
     </message>
     <message>
@@ -1084,15 +1085,15 @@ Check that each folder is there and that you may open it, then lock and log on a
 %2</translation>
     </message>
     <message>
-        <source>A restore of a vault was cut short, but the program's note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
+        <source>A restore of a vault was cut short, but the program&apos;s note of it could not be read (kept as %1). If a vault you restored is missing, restore it again.</source>
         <translation>保險庫的還原被中斷，但無法讀取程式對此的記錄（保存為 %1）。如果您還原的保險庫不見了，請重新還原。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was finished, but the program was stopped before it could note that. The vault holds the backup's data.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was finished, but the program was stopped before it could note that. The vault holds the backup&apos;s data.</source>
         <translation>保險庫「%1」到 %2 的還原已完成，但程式在記錄這一點之前被停止。保險庫中是備份的資料。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; into %2 was cut short before it was complete. Nothing of it was kept; restore it again if you still want to.</source>
         <translation>保險庫「%1」到 %2 的還原在完成之前被中斷。其中的內容沒有保留；如果仍然需要，請重新還原。</translation>
     </message>
     <message>
@@ -1130,7 +1131,7 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
         <translation>此保險庫自上次儲存以來所做的變更不在其磁碟機上，可能會遺失。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be saved: %2 cannot be written.
+        <source>The vault &quot;%1&quot; cannot be saved: %2 cannot be written.
 
 Check that the drive is attached and can be written to. The vault is saved as soon as this is possible; until then your latest changes are kept only while the program runs.</source>
         <translation>無法儲存保險庫「%1」：無法寫入 %2。
@@ -1142,7 +1143,7 @@ Check that the drive is attached and can be written to. The vault is saved as so
         <translation>無法寫入 %1。</translation>
     </message>
     <message>
-        <source>A restore of the vault "%1" was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
+        <source>A restore of the vault &quot;%1&quot; was cut short before it was complete. What it left in %2 was not removed, since it could not be sure that the folder is still its own; the vault is not in your list. Check that folder, remove it if it holds nothing of yours, and restore the vault again if you still want to.</source>
         <translation>保險庫「%1」的還原在完成之前被中斷。由於無法確定該資料夾仍是還原自己建立的，%2 中留下的內容沒有刪除；該保險庫不在您的清單中。請檢查該資料夾，如果其中沒有您的任何內容就將其刪除，如果仍然需要，請重新還原該保險庫。</translation>
     </message>
     <message>
@@ -1158,7 +1159,7 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整。</translation>
     </message>
     <message>
-        <source>Beside the vault "%1" there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
 
 %2
 
@@ -1170,7 +1171,7 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
 它保持原樣，其中的任何內容都沒有放入保險庫。請自行檢查，確認其中沒有您需要的內容後再刪除它。</translation>
     </message>
     <message>
-        <source>The settings folder holds a note of a restore that does not carry this program's check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
+        <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>設定資料夾中有一筆還原記錄，它沒有本程式的檢查值，因此可能不是本程式寫的（保存為 %1）。它所指的任何內容都沒有被移動或刪除。如果您還原的保險庫不見了，請重新還原。</translation>
     </message>
     <message>
@@ -1198,7 +1199,7 @@ Do you want to synchronize the vault with %2?</source>
         <translation>該套件超過了更新所允許的 %1 MiB，因此未下載。</translation>
     </message>
     <message>
-        <source>The folder "%1" lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
+        <source>The folder &quot;%1&quot; lies inside the folder of the vault %2, so no vault can be made there. Choose a folder outside it.</source>
         <translation>資料夾「%1」位於保險庫 %2 的資料夾中，因此無法在那裡建立保險庫。請選擇它之外的資料夾。</translation>
     </message>
     <message>
@@ -1258,7 +1259,7 @@ Take it back into the vault under the names it was stored under, or remove it to
         <translation>本程式的另一個副本（在 %1 上，自 %2 起）正在變更保險庫 %3。在該副本關閉它之前，這裡以唯讀方式開啟。</translation>
     </message>
     <message>
-        <source>The vault "%1" is open with the changes it could not save, but its folder %2 cannot be read: %3
+        <source>The vault &quot;%1&quot; is open with the changes it could not save, but its folder %2 cannot be read: %3
 
 Check that the folder is there and that you may open it: the changes are saved once it can be written. Until then, do not exit the program.</source>
         <translation>保險庫「%1」已開啟，保留著未能儲存的變更，但無法讀取其資料夾 %2：%3
@@ -1266,9 +1267,9 @@ Check that the folder is there and that you may open it: the changes are saved o
 請檢查該資料夾是否存在，以及您是否有權開啟它：一旦可以寫入，這些變更就會被儲存。在此之前，請不要結束程式。</translation>
     </message>
     <message>
-        <source>The vault "%1" cannot be opened: one of its lock files is not this program's own. %2
+        <source>The vault &quot;%1&quot; cannot be opened: one of its lock files is not this program&apos;s own. %2
 
-Remove it from the vault's folder %3, then lock and log on again.</source>
+Remove it from the vault&apos;s folder %3, then lock and log on again.</source>
         <translation>無法開啟保險庫「%1」：它的一個鎖定檔不是本程式的。%2
 
 請從保險庫的資料夾 %3 中將其移除，然後鎖定並重新登入。</translation>
@@ -1309,12 +1310,12 @@ Remove it, then start %1 again.</source>
         <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
         <translation>保險庫 %1 正從兩個鎖定互不可及的位置使用：程式的另一個副本（在 %2 上，自 %3 起）也持有它。它在這裡以唯讀方式開啟，在那裡也是如此。請在兩個位置之一關閉它（在那裡登出），然後在這裡重新登入。</translation>
     </message>
-<message>
+    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>設定資料夾中有一筆本程式已處理過的還原記錄，表示有人把它放回去了（保存為 %1）。其中提到的內容均未被移動或移除。</translation>
     </message>
     <message>
-        <source>Beside or inside the vault "%1" there is a folder named as the ones a restore copies into, but no restore of this program noted it:
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the ones a restore copies into, but no restore of this program noted it:
 
 %2
 
@@ -1597,7 +1598,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>正在移動項目...</translation>
     </message>
     <message>
-        <source>Can not move '%1' to '%2'!</source>
+        <source>Can not move &apos;%1&apos; to &apos;%2&apos;!</source>
         <translation>無法將「%1」移動到「%2」！</translation>
     </message>
     <message>
@@ -1693,11 +1694,11 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>此位置已有同名的項目。是否要取代？</translation>
     </message>
     <message>
-        <source>Failed to move '%1' to '%2'!</source>
+        <source>Failed to move &apos;%1&apos; to &apos;%2&apos;!</source>
         <translation>無法將「%1」移動到「%2」！</translation>
     </message>
     <message>
-        <source>Failed to copy '%1' to '%2'!</source>
+        <source>Failed to copy &apos;%1&apos; to &apos;%2&apos;!</source>
         <translation>無法將「%1」複製到「%2」！</translation>
     </message>
     <message>
@@ -1721,7 +1722,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>無法寫入保險庫結構。程式無法繼續。</translation>
     </message>
     <message>
-        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, "Repair vault").</source>
+        <source>The folder %1 is damaged: its index cannot be read. Nothing can be put into it until the vault is repaired (Vault properties, &quot;Repair vault&quot;).</source>
         <translation>資料夾 %1 已損毀：無法讀取其索引。在修復保險庫之前（保險庫內容，「修復保險庫」），無法在其中放入任何內容。</translation>
     </message>
     <message>
@@ -1733,19 +1734,19 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>此資料夾已損毀：無法讀取其索引。請修復保險庫以取回其中的檔案。</translation>
     </message>
     <message>
-        <source>"%1" in %2 was changed by another program and here: the other program's version is kept as "%1", the version made here as "%3".</source>
+        <source>&quot;%1&quot; in %2 was changed by another program and here: the other program&apos;s version is kept as &quot;%1&quot;, the version made here as &quot;%3&quot;.</source>
         <translation>%2 中的「%1」已被另一個程式和此處同時變更：另一個程式的版本保留為「%1」，此處所做的版本保留為「%3」。</translation>
     </message>
     <message>
-        <source>"%1" in %2, removed here, was changed by another program: its version is kept.</source>
+        <source>&quot;%1&quot; in %2, removed here, was changed by another program: its version is kept.</source>
         <translation>此處已刪除的 %2 中的「%1」已被另一個程式變更：保留其版本。</translation>
     </message>
     <message>
-        <source>The folder "%1" in %2 was renamed by another program to "%3": that name is kept, and the name given here, "%1", is not. Nothing inside it is lost.</source>
+        <source>The folder &quot;%1&quot; in %2 was renamed by another program to &quot;%3&quot;: that name is kept, and the name given here, &quot;%1&quot;, is not. Nothing inside it is lost.</source>
         <translation>%2 中的資料夾「%1」已被另一個程式重新命名為「%3」：保留該名稱，此處所取的名稱「%1」未保留。其中的內容均未遺失。</translation>
     </message>
     <message>
-        <source>Another program saved an item named "%1" in %2 too: that one keeps the name, and the one made here is kept as "%3".</source>
+        <source>Another program saved an item named &quot;%1&quot; in %2 too: that one keeps the name, and the one made here is kept as &quot;%3&quot;.</source>
         <translation>另一個程式也在 %2 中儲存了名為「%1」的項目：該項目保留此名稱，此處所做的項目保留為「%3」。</translation>
     </message>
     <message>
@@ -1753,7 +1754,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>系統提供的原因：%1。</translation>
     </message>
     <message>
-        <source>%1 is not the program's lock file (%2), so nothing of this vault is written here.</source>
+        <source>%1 is not the program&apos;s lock file (%2), so nothing of this vault is written here.</source>
         <translation>%1 不是本程式的鎖定檔（%2），因此這裡不會寫入此保險庫的任何內容。</translation>
     </message>
     <message>
@@ -1773,7 +1774,7 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
         <translation>該檔案指出 %1 上的程式自 %2 起為其持有者。</translation>
     </message>
     <message>
-        <source>Only the accounts of the vault folder's group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
+        <source>Only the accounts of the vault folder&apos;s group can share the vault: once no copy of the program has the vault open, the account the file belongs to can remove it, and the next load makes it anew for the group.</source>
         <translation>只有保險庫資料夾所屬群組的帳戶才能共用該保險庫：當程式的任何副本都沒有開啟該保險庫時，檔案所屬的帳戶可以移除它，下次載入時會為該群組重新建立它。</translation>
     </message>
     <message>
@@ -2050,7 +2051,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;歡迎使用還原精靈。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;本精靈將引導您從先前的備份還原資料。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>請選擇要從備份檔案還原的位置，然後按一下「下一步」繼續。</translation>
     </message>
     <message>
@@ -2062,7 +2063,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請選擇要還原的備份，然後按一下「下一步」繼續。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2086,7 +2087,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>上一步</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;選取的備份的加密金鑰無法使用。&lt;/p&gt;&lt;p&gt;備份中有一份金鑰副本，但受密碼保護。&lt;/p&gt;&lt;p&gt;請輸入建立備份時使用的密碼，然後按一下「下一步」繼續。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2102,7 +2103,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請返回後再試一次。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按一下「還原」後，選取的保險庫中的所有資料都會被備份中的資料取代。&lt;/p&gt;&lt;p&gt;如需變更，請在繼續之前按一下「上一步」。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -2142,7 +2143,7 @@ You can now close this Wizard and remove the device.</source>
         <translation>今天</translation>
     </message>
     <message>
-        <source>The vault name "%1" stored in this backup cannot be used as a folder name.</source>
+        <source>The vault name &quot;%1&quot; stored in this backup cannot be used as a folder name.</source>
         <translation>此備份中儲存的保險庫名稱「%1」不能用作資料夾名稱。</translation>
     </message>
     <message>
@@ -2211,7 +2212,7 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore did not begin: the program could not note it in its settings folder %1 (%2). Nothing was restored.</source>
         <translation>還原沒有開始：程式無法在其設定資料夾 %1 中記錄它（%2）。沒有還原任何內容。</translation>
     </message>
-<message>
+    <message>
         <source>The vault %1 was not opened again: its folder is no longer the one it was loaded from.</source>
         <translation>未再次開啟保險庫 %1：其資料夾已不再是載入它時的那個資料夾。</translation>
     </message>
@@ -2310,10 +2311,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -2780,7 +2781,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>無法使用 %1 中的保險庫：其名稱無效。</translation>
     </message>
     <message>
-        <source>Unable to write vault structure in "%1". Please make sure that you can write to this folder, then try again.</source>
+        <source>Unable to write vault structure in &quot;%1&quot;. Please make sure that you can write to this folder, then try again.</source>
         <translation>無法在「%1」中寫入保險庫結構。請確認您可以寫入此資料夾，然後再試一次。</translation>
     </message>
     <message>
@@ -2899,7 +2900,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>已略過 %1：複製期間該檔案已變更；下次同步時會複製它</translation>
     </message>
     <message>
-        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose the folder itself.</source>
+        <source>Skipped %1: it is a link, not a folder, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose the folder itself.</source>
         <translation>已略過 %1：它是連結而不是資料夾，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇該資料夾本身。</translation>
     </message>
     <message>
@@ -2907,23 +2908,23 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>使用者編號 %1</translation>
     </message>
     <message>
-        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose a folder of your own.</source>
+        <source>Skipped %1: this folder belongs to %2, not to you, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose a folder of your own.</source>
         <translation>已略過 %1：此資料夾屬於 %2，而不屬於您，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇您自己的資料夾。</translation>
     </message>
     <message>
-        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? " &lt; &gt; |)</source>
-        <translation>未處理 %1：保險庫無法保存此名稱（其中含有 \ : * ? " &lt; &gt; | 之一）</translation>
+        <source>Left alone %1: the vault cannot hold this name (it contains one of \ : * ? &quot; &lt; &gt; |)</source>
+        <translation>未處理 %1：保險庫無法保存此名稱（其中含有 \ : * ? &quot; &lt; &gt; | 之一）</translation>
     </message>
     <message>
         <source>it is the vault folder %1, lies inside it or holds it</source>
         <translation>它是保險庫資料夾 %1、位於其中或包含它</translation>
     </message>
     <message>
-        <source>it is the program's settings folder</source>
+        <source>it is the program&apos;s settings folder</source>
         <translation>它是程式的設定資料夾</translation>
     </message>
     <message>
-        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault's properties and choose another folder.</source>
+        <source>Skipped %1: %2, so nothing of the vault was written there. Remove this synchronization peer in the vault&apos;s properties and choose another folder.</source>
         <translation>已略過 %1：%2，因此沒有將保險庫的任何內容寫入其中。請在保險庫屬性中移除此同步對象，並選擇其他資料夾。</translation>
     </message>
     <message>
@@ -2931,7 +2932,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>已略過 %1：此資料夾未在這部電腦上確認用於同步，因此沒有將保險庫的任何內容寫入其中。請在下次同步詢問時確認。</translation>
     </message>
     <message>
-        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault's properties and add the folder you want again.</source>
+        <source>Skipped %1: the folder chosen for this synchronization peer on this computer is %2, not this one, so nothing of the vault was written there. Someone who can write the vault folder may have changed its list of peers: remove this synchronization peer in the vault&apos;s properties and add the folder you want again.</source>
         <translation>已略過 %1：這部電腦上為此同步對象選擇的資料夾是 %2，而不是這個，因此沒有將保險庫的任何內容寫入其中。能夠寫入保險庫資料夾的人可能變更了其同步對象清單：請在保險庫屬性中移除此同步對象，然後重新加入所需的資料夾。</translation>
     </message>
     <message>
@@ -2959,11 +2960,11 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>已複製回 %1：它的資料夾在保險庫中已被刪除，但自上次同步以來它在磁碟上被新增或修改過</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the vault's version, and the disk's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the vault&apos;s version, and the disk&apos;s version is kept as %2</source>
         <translation>%1 在兩側都被修改過：它保留保險庫的版本，磁碟的版本另存為 %2</translation>
     </message>
     <message>
-        <source>%1 was changed on both sides: it holds the disk's version, and the vault's version is kept as %2</source>
+        <source>%1 was changed on both sides: it holds the disk&apos;s version, and the vault&apos;s version is kept as %2</source>
         <translation>%1 在兩側都被修改過：它保留磁碟的版本，保險庫的版本另存為 %2</translation>
     </message>
     <message>
@@ -3003,7 +3004,7 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <translation>除您之外，群組 %1 的成員也可以讀取它：%2。</translation>
     </message>
     <message>
-        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault's files there unencrypted, remove this synchronization peer in the vault's properties and add the folder again.</source>
+        <source>Skipped %1: every account on this computer can read this folder, and it was not confirmed for synchronization on this computer, so nothing of the vault was written there. If you want the vault&apos;s files there unencrypted, remove this synchronization peer in the vault&apos;s properties and add the folder again.</source>
         <translation>已略過 %1：這部電腦上的所有帳戶都可以讀取此資料夾，且它未在這部電腦上確認用於同步，因此沒有將保險庫的任何內容寫入其中。如果您希望保險庫的檔案以未加密形式放在那裡，請在保險庫內容中移除此同步對象，然後重新加入該資料夾。</translation>
     </message>
     <message>
@@ -3104,11 +3105,11 @@ You will not be able to recover this file if you continue.
         <translation>刪除</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>不要刪除</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>記住我的選擇，不再詢問</translation>
     </message>
     <message>
@@ -3124,7 +3125,7 @@ You will not be able to recover this file if you continue.
         <translation>同步已完成，但存在衝突。</translation>
     </message>
     <message>
-        <source>The answer Don't Delete could not be recorded: the next synchronization asks again</source>
+        <source>The answer Don&apos;t Delete could not be recorded: the next synchronization asks again</source>
         <translation>無法記錄「不要刪除」的回答：下次同步時會再次詢問</translation>
     </message>
     <message>
@@ -3500,7 +3501,7 @@ You will not be able to recover this file if you continue.
         </translation>
     </message>
     <message>
-        <source>Neither the vault index nor the stored files open with this vault's key: nothing was repaired.</source>
+        <source>Neither the vault index nor the stored files open with this vault&apos;s key: nothing was repaired.</source>
         <translation>保險庫索引和已儲存的檔案都無法以此保險庫的金鑰開啟：未修復任何內容。</translation>
     </message>
     <message>
@@ -3536,7 +3537,7 @@ You will not be able to recover this file if you continue.
         <translation>無法重新寫入損毀的金鑰檔案</translation>
     </message>
     <message>
-        <source>The key file %1 cannot be read: set aside as %2, written again with the vault's key</source>
+        <source>The key file %1 cannot be read: set aside as %2, written again with the vault&apos;s key</source>
         <translation>無法讀取金鑰檔案 %1：已另存為 %2，並以保險庫的金鑰重新寫入</translation>
     </message>
     <message>
@@ -3569,7 +3570,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. Updates.&lt;/b&gt; The software may check for updates, as described below, and install them only when you agree.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The software is provided as is, without any warranty, to the extent the law allows. The maker is not liable for lost data or other damages arising from its use, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. End.&lt;/b&gt; This licence ends when you fail to comply with it; you then remove the software.&lt;/p&gt;
-&lt;p&gt;Questions: &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
+&lt;p&gt;Questions: &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. Privacy: &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;VYN Keepwell 終端使用者授權合約&lt;/h3&gt;
 &lt;p&gt;本合約由您與 VYN Security BV（製造商）訂立，涵蓋 VYN Keepwell 軟體及其更新與文件（本軟體）。勾選下方的核取方塊並繼續，即表示您接受本合約。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 授權。&lt;/b&gt; 製造商授予您個人、非專屬且不可轉讓的授權，讓您在自己擁有或控制的電腦和隨身碟上安裝並使用本軟體。&lt;/p&gt;
@@ -3578,7 +3579,7 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;4. 更新。&lt;/b&gt; 本軟體可能依下文所述檢查更新，且僅在您同意時安裝更新。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;5. 不提供擔保。&lt;/b&gt; 在法律允許的範圍內，本軟體按現狀提供，不附帶任何擔保。在法律允許的範圍內，製造商不對因使用本軟體造成的資料遺失或其他損害負責。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. 終止。&lt;/b&gt; 如果您未遵守本授權，授權即告終止；屆時您應移除本軟體。&lt;/p&gt;
-&lt;p&gt;問題： &lt;a href="https://www.keepwell.invalid/legal"&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 隱私權： &lt;a href="https://www.keepwell.invalid/privacy"&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;問題： &lt;a href=&quot;https://www.keepwell.invalid/legal&quot;&gt;https://www.keepwell.invalid/legal&lt;/a&gt;. 隱私權： &lt;a href=&quot;https://www.keepwell.invalid/privacy&quot;&gt;https://www.keepwell.invalid/privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Standard End User License Agreement&lt;/h3&gt;&lt;p&gt;The standard agreement of the VYN Security product family. It applies where no agreement of its own comes with a product.&lt;/p&gt;</source>
@@ -3599,38 +3600,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3638,21 +3639,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3696,7 +3697,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3735,7 +3736,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3771,24 +3772,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -3807,38 +3808,38 @@ You will not be able to recover this file if you continue.
 
    1. Definitions.
 
-      "License" shall mean the terms and conditions for use, reproduction,
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
       and distribution as defined by Sections 1 through 9 of this document.
 
-      "Licensor" shall mean the copyright owner or entity authorized by
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
       the copyright owner that is granting the License.
 
-      "Legal Entity" shall mean the union of the acting entity and all
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
       other entities that control, are controlled by, or are under common
       control with that entity. For the purposes of this definition,
-      "control" means (i) the power, direct or indirect, to cause the
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
       direction or management of such entity, whether by contract or
       otherwise, or (ii) ownership of fifty percent (50%) or more of the
       outstanding shares, or (iii) beneficial ownership of such entity.
 
-      "You" (or "Your") shall mean an individual or Legal Entity
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
       exercising permissions granted by this License.
 
-      "Source" form shall mean the preferred form for making modifications,
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
       including but not limited to software source code, documentation
       source, and configuration files.
 
-      "Object" form shall mean any form resulting from mechanical
+      &quot;Object&quot; form shall mean any form resulting from mechanical
       transformation or translation of a Source form, including but
       not limited to compiled object code, generated documentation,
       and conversions to other media types.
 
-      "Work" shall mean the work of authorship, whether in Source or
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
       Object form, made available under the License, as indicated by a
       copyright notice that is included in or attached to the work
       (an example is provided in the Appendix below).
 
-      "Derivative Works" shall mean any work, whether in Source or Object
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
       form, that is based on (or derived from) the Work and for which the
       editorial revisions, annotations, elaborations, or other modifications
       represent, as a whole, an original work of authorship. For the purposes
@@ -3846,21 +3847,21 @@ You will not be able to recover this file if you continue.
       separable from, or merely link (or bind by name) to the interfaces of,
       the Work and Derivative Works thereof.
 
-      "Contribution" shall mean any work of authorship, including
+      &quot;Contribution&quot; shall mean any work of authorship, including
       the original version of the Work and any modifications or additions
       to that Work or Derivative Works thereof, that is intentionally
       submitted to Licensor for inclusion in the Work by the copyright owner
       or by an individual or Legal Entity authorized to submit on behalf of
-      the copyright owner. For the purposes of this definition, "submitted"
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
       means any form of electronic, verbal, or written communication sent
       to the Licensor or its representatives, including but not limited to
       communication on electronic mailing lists, source code control systems,
       and issue tracking systems that are managed by, or on behalf of, the
       Licensor for the purpose of discussing and improving the Work, but
       excluding communication that is conspicuously marked or otherwise
-      designated in writing by the copyright owner as "Not a Contribution."
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
 
-      "Contributor" shall mean Licensor and any individual or Legal Entity
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
       on behalf of whom a Contribution has been received by Licensor and
       subsequently incorporated within the Work.
 
@@ -3904,7 +3905,7 @@ You will not be able to recover this file if you continue.
           excluding those notices that do not pertain to any part of
           the Derivative Works; and
 
-      (d) If the Work includes a "NOTICE" text file as part of its
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
           distribution, then any Derivative Works that You distribute must
           include a readable copy of the attribution notices contained
           within such NOTICE file, excluding those notices that do not
@@ -3943,7 +3944,7 @@ You will not be able to recover this file if you continue.
 
    7. Disclaimer of Warranty. Unless required by applicable law or
       agreed to in writing, Licensor provides the Work (and each
-      Contributor provides its Contributions) on an "AS IS" BASIS,
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
       WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
       implied, including, without limitation, any warranties or conditions
       of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
@@ -3979,24 +3980,24 @@ You will not be able to recover this file if you continue.
    APPENDIX: How to apply the Apache License to your work.
 
       To apply the Apache License to your work, attach the following
-      boilerplate notice, with the fields enclosed by brackets "[]"
-      replaced with your own identifying information. (Don't include
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
       the brackets!)  The text should be enclosed in the appropriate
       comment syntax for the file format. We also recommend that a
       file or class name and description of purpose be included on the
-      same "printed page" as the copyright notice for easier
+      same &quot;printed page&quot; as the copyright notice for easier
       identification within third-party archives.
 
    Copyright [yyyy] [name of copyright owner]
 
-   Licensed under the Apache License, Version 2.0 (the "License");
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
    you may not use this file except in compliance with the License.
    You may obtain a copy of the License at
 
        http://www.apache.org/licenses/LICENSE-2.0
 
    Unless required by applicable law or agreed to in writing, software
-   distributed under the License is distributed on an "AS IS" BASIS,
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
    WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
    See the License for the specific language governing permissions and
    limitations under the License.
@@ -4024,8 +4025,8 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;h3&gt;Flash Drive End User License Agreement&lt;/h3&gt;
 &lt;p&gt;This agreement is between you and the maker of your flash drive (the drive maker) and covers the software and the devices the drive maker supplies. By ticking the box below you accept it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker's flash drives with those drives, on computers you own or control.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker's warranty for the device itself is not affected.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the software supplied on the drive maker&apos;s flash drives with those drives, on computers you own or control.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. No warranty.&lt;/b&gt; The software is provided as is, to the extent the law allows; the drive maker&apos;s warranty for the device itself is not affected.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Privacy.&lt;/b&gt; How the drive maker handles personal data is told in its privacy statement.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;隨身碟終端使用者授權合約&lt;/h3&gt;
 &lt;p&gt;本合約由您與您的隨身碟製造商（磁碟機製造商）訂立，涵蓋磁碟機製造商提供的軟體和裝置。勾選下方的核取方塊即表示您接受本合約。&lt;/p&gt;
@@ -4034,12 +4035,12 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. 隱私權。&lt;/b&gt; 磁碟機製造商如何處理個人資料，請參閱其隱私權聲明。&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>I have read and agree to the License Agreement and &lt;a href="https://www.drivemaker.invalid/privacy"&gt;Privacy Statement&lt;/a&gt;</source>
-        <translation>我已閱讀並同意授權合約和&lt;a href="https://www.drivemaker.invalid/privacy"&gt;隱私權聲明&lt;/a&gt;</translation>
+        <source>I have read and agree to the License Agreement and &lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;Privacy Statement&lt;/a&gt;</source>
+        <translation>我已閱讀並同意授權合約和&lt;a href=&quot;https://www.drivemaker.invalid/privacy&quot;&gt;隱私權聲明&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;VYN Keepwell for flash drives&lt;/h3&gt;
-&lt;p&gt;VYN Security BV grants the users of the drive maker's flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker's agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
+&lt;p&gt;VYN Security BV grants the users of the drive maker&apos;s flash drives the licence to use VYN Keepwell supplied on those drives, subject to the drive maker&apos;s agreement above. Your password and keys never leave your computer or your drive.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;適用於隨身碟的 VYN Keepwell&lt;/h3&gt;
 &lt;p&gt;VYN Security BV 授予磁碟機製造商隨身碟的使用者授權，讓其依據上述磁碟機製造商的合約使用這些隨身碟中提供的 VYN Keepwell。您的密碼和金鑰永遠不會離開您的電腦或隨身碟。&lt;/p&gt;</translation>
     </message>
@@ -4067,7 +4068,7 @@ You will not be able to recover this file if you continue.
         <translation>複製檔案並貼到主畫面</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>按一下「新增檔案」按鈕瀏覽並新增檔案</translation>
     </message>
     <message>
