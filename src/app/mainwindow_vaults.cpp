@@ -201,9 +201,13 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
                  .arg(vault->getName()));
         break;
     }
+    case VaultWriteLock::Lost:
+        // Had again by the name at the next heartbeat, or read from the program that has it now
+        // (said then); a command tried meanwhile is refused with this text in a box.
+        ui->statusBar->showMessage(DialogCommon::writtenElsewhereText(vault));
+        break;
     case VaultWriteLock::Refused:
     case VaultWriteLock::Unusable:
-    case VaultWriteLock::Lost:
     case VaultWriteLock::TwoHolders: {
         AutoLockPause pause(*this);
         warn(DialogCommon::writtenElsewhereText(vault));

@@ -660,6 +660,11 @@ void TestEdit::renameWhoseSaveFailsSaysWhereAndWhy()
     QVERIFY2(said.contains(QDir::toNativeSeparators(drive)), qPrintable(said));
     QVERIFY2(said.endsWith(QStringLiteral("\n\nThe system gave this reason: %1.").arg(reason)), qPrintable(said));
     QCOMPARE(file->getName(), QStringLiteral("b.txt"));
+    // Saved once the drive takes it again: unmounted first, the drive would take the vault's lock
+    // with it, and the window's close would tell the unsaved rename.
+    failing.reset();
+    QFile::remove(drive + QStringLiteral("/filler"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
 }
 
 void TestEdit::readOnlyVaultIsToldAndKept_data()

@@ -536,6 +536,11 @@ void TestLogon::vaultLeftByTheLockIsFollowedAgain()
     QSignalSpy resets(VYNFileSystemModel::instance(), &QAbstractItemModel::modelReset);
     emit w->vaultRefresh(QStringLiteral("W"));
     QCOMPARE(resets.count(), 1);
+    // The folder made again is another than the one loaded: what the vault could not save is
+    // told when the window closes, not dropped.
+    ScriptedDialogs closing;
+    closing << ScriptedDialogs::button(0) << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    window.reset();
 }
 
 void TestLogon::failedUnlockLeavesNothingLoaded()
