@@ -789,10 +789,12 @@ bool VYNFile::release()
     return true;
 }
 
-void VYNFile::keepDetached()
+void VYNFile::keepDetached(bool writesInPlace)
 {
     setParentForProbes(nullptr);
     keptDetached = true;
+    if (writesInPlace)
+        storageOwned.store(true);
 }
 
 bool VYNFile::syncStorage()

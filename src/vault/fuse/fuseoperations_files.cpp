@@ -27,6 +27,7 @@ int FuseOperations::openFile(VYNFile *file, bool write, quint64 &handle)
     file->incrementOpenCount();
     auto *h = new FuseHandle;
     h->file = file;
+    handles.insert(h);
     handle = reinterpret_cast<quintptr>(h);
     return 0;
 }
@@ -177,6 +178,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
                 return 0;
             }
             if (keptOpen.remove(file)) {
+                keptChanged();
                 disposeKept(file);
                 return 0;
             }
@@ -184,6 +186,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
             return 0;
         });
     });
+    handles.remove(h);
     delete h;
     // Outside the item locks: the vault's lock comes first.
     if (changed)
@@ -194,13 +197,19 @@ int FuseOperations::release(const QString &path, quint64 handle)
     return result == -ENOENT ? 0 : result;
 }
 
+bool FuseOperations::writesInPlace(VYNFile *file) const
+{
+    return file->ownsStorage() || vaultPtr->holdsWriteLock();
+}
+
 int FuseOperations::resizeFile(VYNFile *file, qint64 size)
 {
     if (const int refused = roomRefusal(size - file->getSize_imp(), false))
         return refused;
     // A growth writes every zero, which takes the disk's time: the rest of the mount goes on
-    // meanwhile. The caller holds the file's lock; its stored data are its own already.
-    if (size > file->getSize_imp() && file->ownsStorage())
+    // meanwhile. The caller holds the file's lock; where the data are written in place, no other
+    // lock is held for writing.
+    if (size > file->getSize_imp() && writesInPlace(file))
         stepAside();
     // A full drive answers "no space", as for a write.
     return file->resize(size) ? 0 : -file->writeError();
@@ -220,7 +229,7 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             std::unique_ptr<VYNItemTryLocker> folder;
             VYNItem *item = childUnderLock(path, folder);
             auto *file = qobject_cast<VYNFile *>(item);
-            if (file && !file->ownsStorage()) {
+            if (file && !writesInPlace(file)) {
                 folder.reset();
                 item = childUnderLock(path, folder, true);
                 file = qobject_cast<VYNFile *>(item);
