@@ -1295,6 +1295,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>أُعيدت كتابتها من القائمة التي يحتفظ بها هذا البرنامج، مع كل خزنة كانت لديك قبل القفل.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>أُزيل محرك الأقراص الخاص بالخزنة &quot;%1&quot; بينما كانت الخزنة مفتوحة. لن يُكتب شيء آخر في الخزنة، والتغييرات التي لم تُحفظ بعد محفوظة في هذا البرنامج: أعد توصيل محرك الأقراص، فتُحفظ فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

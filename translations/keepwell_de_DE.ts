@@ -1291,6 +1291,10 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Sie wurde aus der Liste, die dieses Programm hält, neu geschrieben, mit jedem Tresor, den Sie vor der Sperre hatten.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Das Laufwerk des Tresors &quot;%1&quot; wurde entfernt, während der Tresor geöffnet war. In den Tresor wird nichts mehr geschrieben, und die noch nicht gespeicherten Änderungen bleiben in diesem Programm erhalten: Schließen Sie das Laufwerk wieder an, dann werden sie darauf gespeichert. Beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

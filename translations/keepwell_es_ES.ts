@@ -1291,6 +1291,10 @@ Elimínelo y vuelva a iniciar %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Se volvió a escribir a partir de la lista que guarda este programa, con todas las bóvedas que tenía antes del bloqueo.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>La unidad de la bóveda &quot;%1&quot; se quitó mientras la bóveda estaba abierta. Ya no se escribe nada en la bóveda, y los cambios que aún no se han guardado se conservan en este programa: vuelva a conectar la unidad y se guardarán en ella. Hasta entonces, no salga del programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

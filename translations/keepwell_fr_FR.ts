@@ -1291,6 +1291,10 @@ Supprimez-le, puis relancez %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Elle a été réécrite à partir de la liste que détient ce programme, avec tous les coffres que vous aviez avant le verrouillage.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Le lecteur du coffre &quot;%1&quot; a été retiré alors que le coffre était ouvert. Plus rien n&apos;est écrit dans le coffre, et les modifications non encore enregistrées sont conservées dans ce programme : remettez le lecteur en place, et elles y seront enregistrées. D&apos;ici là, ne quittez pas le programme.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

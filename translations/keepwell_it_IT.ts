@@ -1291,6 +1291,10 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>È stato riscritto dall&apos;elenco che questo programma conserva, con ogni cassaforte che avevate prima del blocco.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>L&apos;unità della cassaforte &quot;%1&quot; è stata rimossa mentre la cassaforte era aperta. Nella cassaforte non viene più scritto nulla, e le modifiche non ancora salvate sono conservate in questo programma: ricollegate l&apos;unità e verranno salvate su di essa. Fino ad allora, non uscite dal programma.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1290,6 +1290,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>이 프로그램이 가진 목록으로, 잠그기 전에 있던 모든 금고를 담아 다시 썼습니다.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>금고 &quot;%1&quot;이(가) 열려 있는 동안 해당 드라이브가 제거되었습니다. 금고에는 더 이상 아무것도 기록되지 않으며, 아직 저장되지 않은 변경 사항은 이 프로그램에 보관됩니다. 드라이브를 다시 연결하면 변경 사항이 그곳에 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

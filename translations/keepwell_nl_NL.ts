@@ -1291,6 +1291,10 @@ Verwijder het en start %1 daarna opnieuw.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Hij is opnieuw geschreven uit de lijst die dit programma bewaart, met elke kluis die u vóór de vergrendeling had.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Het station van de kluis &quot;%1&quot; is verwijderd terwijl de kluis open was. Er wordt niets meer naar de kluis geschreven, en de wijzigingen die nog niet zijn opgeslagen, blijven in dit programma bewaard: sluit het station weer aan, dan worden ze erop opgeslagen. Sluit het programma tot dan niet af.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1291,6 +1291,10 @@ Remova-o e inicie %1 novamente.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Foi escrita de novo a partir da lista que este programa mantém, com todos os cofres que tinha antes do bloqueio.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>A unidade do cofre &quot;%1&quot; foi removida enquanto o cofre estava aberto. Nada mais é escrito no cofre, e as alterações ainda não guardadas são mantidas neste programa: volte a ligar a unidade e elas serão guardadas nela. Até lá, não saia do programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

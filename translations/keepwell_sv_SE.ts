@@ -1291,6 +1291,10 @@ Ta bort den och starta sedan %1 igen.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Den skrevs om från listan som programmet håller, med alla valv du hade före låsningen.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Enheten för valvet &quot;%1&quot; togs bort medan valvet var öppet. Inget mer skrivs till valvet, och de ändringar som inte har sparats ännu behålls i det här programmet: sätt tillbaka enheten, så sparas de på den. Avsluta inte programmet innan dess.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1291,6 +1291,10 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>Ol bu programmanyň saklaýan sanawyndan, gulplamazdan öň bolan ähli seýfleriňiz bilen täzeden ýazyldy.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>&quot;%1&quot; seýfiniň diski seýf açyk wagty aýryldy. Seýfe indi hiç zat ýazylmaýar, we entek ýatda saklanmadyk üýtgeşmeler bu programmada saklanýar: diski yzyna dakyň, şonda olar oňa ýazylar. Oňa çenli programmadan çykmaň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1290,6 +1290,10 @@ Remove it, then start %1 again.</source>
         <source>It was written again from the list this program holds, with every vault you had before the lock.</source>
         <translation>已根據本程式保存的清單重新寫入，包含鎖定前您擁有的所有保險庫。</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保險庫「%1」開啟時，其磁碟機被移除。不會再向該保險庫寫入任何內容，尚未儲存的變更保留在本程式中：重新插入磁碟機後，這些變更將儲存到其中。在此之前，請不要結束程式。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

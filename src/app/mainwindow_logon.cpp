@@ -461,6 +461,9 @@ void MainWindow::reconnectLoadedVault(VYNVault *vault)
     // failures are the window's to tell again, the save is tried once more and the mount comes back.
     connectVault(vault);
     const QString folder = vault->getVaultDir();
+    // Pulled while open: written again only once its folder is back as it was left.
+    if (vault->isDriveGone() && !vault->reconnectFolder(folder))
+        return;
     const QString unreadable = folderReadFailure(folder);
     if (!unreadable.isEmpty()) {
         LOG_ERROR << "the folder of loaded vault" << vault->getName() << "cannot be read:" << folder << unreadable;
@@ -744,6 +747,7 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::saveFailed, this, nullptr);
         disconnect(vault, &VYNVault::folderChangedElsewhere, this, nullptr);
         disconnect(vault, &VYNVault::conflictsKept, this, nullptr);
+        disconnect(vault, &VYNVault::driveRemoved, this, nullptr);
     }
 
     showContainer(root);

@@ -248,7 +248,7 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
     const QString storage = getFullPhysicalFileName_imp();
     const QUuid id = QUuid::createUuid();
     const QString copy = storagePath(vault->getVaultDir_imp(), id);
-    if (storage.isEmpty() || copy.isEmpty() || !parent)
+    if (storage.isEmpty() || copy.isEmpty() || !parent || vault->driveRefusal() != 0)
         return false;
     if (QFileInfo::exists(storage)) {
         FileUtils::mkSharedPath(FileUtils::absolutePath(copy));

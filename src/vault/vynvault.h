@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <sys/types.h>
 
 class FuseWorker;
 class VYNCryptoFile;
@@ -341,6 +342,15 @@ public:
     int removeLeftovers(const QList<VYNLeftover> &leftovers);
     // The room kept free on the vault's drive for its next save.
     VaultRoom &room() { return saveRoom; }
+    // EIO when the folder at the vault's path is not the one loaded any more (its drive was
+    // removed, or another folder stands there): nothing may be made there, and the loss is told
+    // once through driveRemoved at the next heartbeat. 0 otherwise. Any thread, no item lock.
+    int driveRefusal();
+    bool isDriveGone() const { return driveGone.load(); }
+    // The drive is back with the vault's folder at dir (where its drive is mounted now) as this
+    // program left it: changes go there again. The caller then saves what waited and starts the
+    // mount, as at a logon. False, with nothing changed, when dir is not that folder.
+    bool reconnectFolder(const QString &dir);
 
 signals:
     void vaultRefresh(QString folderPath);
@@ -371,6 +381,9 @@ signals:
     // The look after the load found stored files that no index names (takeLeftoverNotice). From
     // the pool: receivers connect queued.
     void leftoversFound(VYNVault *vault);
+    // The vault's drive was removed while it was loaded: its changes wait in memory, and the
+    // mount and the saves refuse everything until reconnectFolder.
+    void driveRemoved(VYNVault *vault);
 
 public slots:
     void heartbeat();
@@ -504,6 +517,17 @@ private:
     QMutex leftoverMutex;
     QList<VYNLeftover> leftovers;
     VaultRoom saveRoom;
+    // The folder loaded, by path and identity, noted when the vault is loaded or reconnected.
+    void noteLoadedFolder();
+    void noteDriveGone();
+    // Guards the four below; innermost.
+    mutable QMutex folderMutex;
+    QByteArray loadedFolder;
+    bool folderKnown = false;
+    dev_t folderDevice = 0;
+    ino_t folderInode = 0;
+    std::atomic<bool> driveGone { false };
+    std::atomic<bool> driveLossToTell { false };
     // Stored data waits for a save to be freed while the drive is short of room: the next
     // heartbeat saves without the autosave's pause.
     std::atomic<bool> roomWanted { false };

@@ -147,7 +147,7 @@ bool VYNVault::checkPendingIndexes_imp()
 bool VYNVault::takeAutosave_imp()
 {
     // An unloaded vault has no tree to save: its index on disk is all there is.
-    if (!isLoaded() || !saveNeeded.load() || saveRunning.load() || isWrittenElsewhere())
+    if (!isLoaded() || !saveNeeded.load() || saveRunning.load() || isWrittenElsewhere() || driveGone.load())
         return false;
     QMutexLocker locker(&timerMutex);
     if (!saveTimer->isValid() || (!roomWanted.load() && saveTimer->elapsed() <= autosavePause()))
@@ -218,6 +218,13 @@ void VYNVault::heartbeat()
     if (!isLoaded())
         return;
     QPointer<VYNVault> self(this);
+    // A look a second at the folder loaded: a drive pulled is told once, and its changes wait.
+    driveRefusal();
+    if (driveLossToTell.exchange(false)) {
+        emit driveRemoved(this);
+        if (!self)
+            return;
+    }
     // While a save runs, a tick that cannot have a lock at once leaves it to the next tick, so
     // that the events keep flowing.
     const bool saving = saveRunning.load();

@@ -250,6 +250,11 @@ int VYNVault::save() const
         LOG_WARNING << "vault not saved: another program writes it" << name;
         return VYNException::WriteProtected;
     }
+    // Nothing is made under an empty mount point: the changes wait for the drive.
+    if (self->driveRefusal() != 0) {
+        LOG_WARNING << "vault not saved: its drive is gone" << name;
+        return VYNException::VaultNotFound;
+    }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
     self->journal.setPath(self->getJournalFileName());
     // Without a journal on disk there is nothing of another program's to take in (and no lock
@@ -724,6 +729,9 @@ void VYNVault::setLoaded(bool value)
         indexWatchActive.store(true);
         // Before the mount takes requests; a load's walk gives the index files' sizes.
         saveRoom.setFolder(vaultDir);
+        driveGone.store(false);
+        driveLossToTell.store(false);
+        noteLoadedFolder();
         startMount();
         startTimers();
         return;

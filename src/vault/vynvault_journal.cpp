@@ -117,6 +117,8 @@ int VYNVault::commitJournal()
         return VYNException::NoError;
     if (isWrittenElsewhere())
         return VYNException::WriteProtected;
+    if (driveRefusal() != 0)
+        return VYNException::VaultNotFound;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
     int saved = -1; // no full save tried yet

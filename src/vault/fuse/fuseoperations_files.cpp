@@ -145,6 +145,9 @@ int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 
 
 int FuseOperations::write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle)
 {
+    // Told by the look before any change: nothing more goes to a drive that was pulled.
+    if (vaultPtr->isDriveGone())
+        return -EIO;
     return guarded("fuse_write", -ENOENT, [&] {
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
@@ -259,6 +262,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
+        if (vaultPtr->isDriveGone())
+            return -EIO;
         return withHandleFile(path, handle, true, [&](VYNFile *file) { return resizeFile(file, size); });
     });
 }
@@ -365,6 +370,11 @@ int FuseOperations::refusedWrite(const char *what, const QString &path)
     if (vaultPtr->isWrittenElsewhere()) {
         LOG_DEBUG << what << "refused, another program writes the vault:" << path;
         return -EROFS;
+    }
+    // The folder loaded or nothing: an empty mount point of a drive pulled is not the vault.
+    if (vaultPtr->driveRefusal() != 0) {
+        LOG_DEBUG << what << "refused, the drive of the vault is gone:" << path;
+        return -EIO;
     }
     // Asked at every change, not once: the drive may become read-only or go while mounted.
     const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());
