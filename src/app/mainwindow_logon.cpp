@@ -462,7 +462,7 @@ void MainWindow::reconnectLoadedVault(VYNVault *vault)
     connectVault(vault);
     const QString folder = vault->getVaultDir();
     // Pulled while open: written again only once its folder is back as it was left.
-    if (vault->isDriveGone() && !vault->reconnectFolder(folder))
+    if (vault->driveRefusal() != 0 && !vault->reconnectFolder(folder))
         return;
     const QString unreadable = folderReadFailure(folder);
     if (!unreadable.isEmpty()) {

@@ -535,7 +535,8 @@ int MainWindow::refresh_vaults()
                 if (vault->isLoaded() && !attached) {
                     // Left loaded: its changes wait for the drive, and the vault tells the loss.
                     vault->driveRefusal();
-                } else if (vault->isLoaded() && vault->isDriveGone()) {
+                } else if (vault->isLoaded()) {
+                    // Back, or never gone: what waited is saved and the mount runs, as at a logon.
                     reconnectReturningVault(vault, VYNFileSystem::entryFolder(entry));
                 } else if (!vault->isLoaded() && attached) {
                     LOG_DEBUG << "load the vault on this flash drive";

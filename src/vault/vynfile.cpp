@@ -144,7 +144,9 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
         name = parent->makeUniqueName(name);
     }
     const QString storage = getFullPhysicalFileName_imp();
-    if (!storage.isEmpty())
+    // Nothing is made where the drive of a vault was before it was pulled.
+    VYNVault *vault = nullptr;
+    if (!storage.isEmpty() && !(getVault(vault) == VaultFound && vault && vault->driveRefusal() != 0))
         makeFolderOnceOf(storage);
 }
 
@@ -336,6 +338,9 @@ QString VYNFile::prepareStaging()
     const QString staged = stagedStoragePath();
     if (staged.isEmpty())
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
+    VYNVault *vault = vaultAbove();
+    if (vault && vault->driveRefusal() != 0)
+        throw VYNException(VYNException::VaultNotFound);
     makeFolderOf(staged);
     return staged;
 }
@@ -513,7 +518,8 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     const auto openOrMake = [&](QIODevice::OpenMode wanted) {
         const QIODevice::OpenMode made = wanted | QIODevice::ReadWrite;
         if (!file.open(made | QIODevice::Unbuffered)) {
-            makeFolderOf(file.fileName());
+            if (vault->driveRefusal() == 0)
+                makeFolderOf(file.fileName());
             openStorage(made);
         }
     };

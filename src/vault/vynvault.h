@@ -342,10 +342,12 @@ public:
     int removeLeftovers(const QList<VYNLeftover> &leftovers);
     // The room kept free on the vault's drive for its next save.
     VaultRoom &room() { return saveRoom; }
-    // EIO when the folder at the vault's path is not the one loaded any more (its drive was
-    // removed, or another folder stands there): nothing may be made there, and the loss is told
-    // once through driveRemoved at the next heartbeat. 0 otherwise. Any thread, no item lock.
+    // EIO when the folder at the vault's path is not the one loaded (by device and inode): its
+    // drive was removed, or another folder stands there. Nothing may be made there, and the loss
+    // is told once through driveRemoved at the next heartbeat. 0 when it is, also again (the same
+    // drive mounted back). Any thread, no item lock.
     int driveRefusal();
+    // As the last look found it.
     bool isDriveGone() const { return driveGone.load(); }
     // The drive is back with the vault's folder at dir (where its drive is mounted now) as this
     // program left it: changes go there again. The caller then saves what waited and starts the

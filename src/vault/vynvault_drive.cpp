@@ -27,8 +27,6 @@ void VYNVault::noteLoadedFolder()
 
 int VYNVault::driveRefusal()
 {
-    if (driveGone.load())
-        return EIO;
     QByteArray path;
     dev_t device = 0;
     ino_t inode = 0;
@@ -41,10 +39,14 @@ int VYNVault::driveRefusal()
         inode = folderInode;
     }
     struct stat st;
-    if (::stat(path.constData(), &st) == 0 && st.st_dev == device && st.st_ino == inode)
-        return 0;
-    noteDriveGone();
-    return EIO;
+    if (::stat(path.constData(), &st) != 0 || st.st_dev != device || st.st_ino != inode) {
+        noteDriveGone();
+        return EIO;
+    }
+    // The very folder again (the same drive mounted back): nothing of it changed hands.
+    if (driveGone.exchange(false))
+        LOG_INFO << "the folder of vault" << name << "is back:" << QFile::decodeName(path);
+    return 0;
 }
 
 void VYNVault::noteDriveGone()
@@ -59,9 +61,17 @@ void VYNVault::noteDriveGone()
 
 bool VYNVault::reconnectFolder(const QString &dir)
 {
-    if (!isLoaded() || !driveGone.load())
+    if (!isLoaded())
         return false;
-    const QString oldDir = getVaultDir();
+    QString oldDir;
+    {
+        // Where it was loaded: the logon may have set the folder its drive has now already.
+        QMutexLocker locker(&folderMutex);
+        oldDir = QFile::decodeName(loadedFolder);
+    }
+    // Back where it was, as the same folder: nothing to take again.
+    if (dir == oldDir && driveRefusal() == 0)
+        return true;
     const QString index = dir + QStringLiteral("/index.dat");
     // The vault as this program left it: its index is the one it last wrote or read.
     const QDateTime own = ownIndexTime(oldDir + QStringLiteral("/index.dat"));

@@ -124,7 +124,7 @@ void TestDrivePull::pulledDriveTakesNoChangeAndGetsThemBack()
     MainWindow::driveAdded = true;
     window->MountUnmountUSB();
     QVERIFY(!vault->isDriveGone());
-    QVERIFY(!vault->isSaveNeeded());
+    QTRY_VERIFY_WITH_TIMEOUT(!vault->isSaveNeeded(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(isFuseMount(point), 5000);
     QCOMPARE(readTestFile(point + QStringLiteral("/docs/before.txt")), QByteArray("written before"));
     QVERIFY(writeTestFile(point + QStringLiteral("/after.txt"), "written after"));

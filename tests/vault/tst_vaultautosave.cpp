@@ -199,15 +199,18 @@ void TestVaultAutosave::failedAutosaveIsTriedAgain()
     QCOMPARE(vault->save(), int(VYNException::NoError));
     QCOMPARE(vault->saveVaultVersion(), false);
 
-    // The vault folder turns into a plain file: no temporary index can be made in it.
+    // The vault folder turns into a plain file: the folder loaded is gone, and nothing is written
+    // at its name; the save waits for it.
     const QString away = vaultDir() + ".away";
     QVERIFY(QDir().rename(vaultDir(), away));
     QVERIFY(writeTestFile(vaultDir(), "not a folder"));
     LogCapture log;
     vault->addFolder("Late");
     vault->setSaveNeeded();
-    QTRY_VERIFY_WITH_TIMEOUT(log.count('E', "could not write index list") >= 2, waitLimit);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count('E', "is not the one loaded any more") == 1, waitLimit);
+    QCOMPARE(vault->save(), int(VYNException::VaultNotFound));
     QVERIFY(vault->isSaveNeeded());
+    QCOMPARE(readTestFile(vaultDir()), QByteArray("not a folder"));
 
     QVERIFY(QFile::remove(vaultDir()));
     QVERIFY(QDir().rename(away, vaultDir()));
