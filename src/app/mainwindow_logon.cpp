@@ -461,9 +461,6 @@ void MainWindow::reconnectLoadedVault(VYNVault *vault)
     // failures are the window's to tell again, the save is tried once more and the mount comes back.
     connectVault(vault);
     const QString folder = vault->getVaultDir();
-    // Pulled while open: written again only once its folder is back as it was left.
-    if (vault->driveRefusal() != 0 && !vault->reconnectFolder(folder))
-        return;
     const QString unreadable = folderReadFailure(folder);
     if (!unreadable.isEmpty()) {
         LOG_ERROR << "the folder of loaded vault" << vault->getName() << "cannot be read:" << folder << unreadable;
@@ -473,6 +470,10 @@ void MainWindow::reconnectLoadedVault(VYNVault *vault)
                  .arg(vault->getName(), QDir::toNativeSeparators(folder), unreadable));
         return;
     }
+    // Pulled while open: taken back where its folder is as this program left it; else the save
+    // is refused, and told.
+    if (vault->driveRefusal() != 0)
+        vault->reconnectFolder(folder);
     if (vault->saveIfNeeded() != VYNException::NoError)
         warn(VaultClosing::notSavedText(vault));
     vault->startMount();

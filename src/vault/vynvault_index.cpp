@@ -253,6 +253,9 @@ int VYNVault::save() const
     // Nothing is made under an empty mount point: the changes wait for the drive.
     if (self->driveRefusal() != 0) {
         LOG_WARNING << "vault not saved: its drive is gone" << name;
+        // Where it would have gone, and what stands there now: nothing, or a folder not its own.
+        const int why = QFileInfo::exists(self->getVaultDir()) ? ENODEV : ENOENT;
+        self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(why)));
         return VYNException::VaultNotFound;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
