@@ -85,6 +85,9 @@ void MainWindow::connectVault(VYNVault *vault)
     connect(
         vault, &VYNVault::driveRemoved, this,
         [this](VYNVault *gone) {
+            // The lock's own box tells what it could not save, and the logon tells it again.
+            if (locking || isLoginPageShown())
+                return;
             AutoLockPause pause(*this);
             warn(tr("The drive of the vault \"%1\" was removed while the vault was open. Nothing more is written "
                     "to the vault, and the changes not saved yet are kept in this program: put the drive back, and "
