@@ -1331,6 +1331,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 للاحتفاظ بها، اختر رجوع: لن يُثبَّت التحديث. وفّر مساحة على محرك الأقراص ذلك أو تحقق من أنه موصول وأن الكتابة عليه ممكنة، ثم ثبّت التحديث مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>أُزيل محرك الأقراص الخاص بالخزنة &quot;%1&quot; بينما كانت الخزنة مفتوحة. لن يُكتب شيء آخر في الخزنة، والتغييرات التي لم تُحفظ بعد محفوظة في هذا البرنامج: أعد توصيل محرك الأقراص، فتُحفظ فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

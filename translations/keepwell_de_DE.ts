@@ -1327,6 +1327,10 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, sobald Sie wissen, dass er nichts enthält, was Sie brauchen.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Das Laufwerk des Tresors &quot;%1&quot; wurde entfernt, während der Tresor geöffnet war. In den Tresor wird nichts mehr geschrieben, und die noch nicht gespeicherten Änderungen bleiben in diesem Programm erhalten: Schließen Sie das Laufwerk wieder an, dann werden sie darauf gespeichert. Beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio en esa unidad o compruebe que esté conectada y que se pueda escribir en ella, y luego instale la actualización de nuevo.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>La unidad de la bóveda &quot;%1&quot; se quitó mientras la bóveda estaba abierta. Ya no se escribe nada en la bóveda, y los cambios que aún no se han guardado se conservan en este programa: vuelva a conectar la unidad y se guardarán en ella. Hasta entonces, no salga del programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Pour les conserver, choisissez Revenir : la mise à jour n&apos;est pas installée. Libérez de la place sur ce lecteur ou vérifiez qu&apos;il est branché et accessible en écriture, puis installez de nouveau la mise à jour.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Le lecteur du coffre &quot;%1&quot; a été retiré alors que le coffre était ouvert. Plus rien n&apos;est écrit dans le coffre, et les modifications non encore enregistrées sont conservées dans ce programme : remettez le lecteur en place, et elles y seront enregistrées. D&apos;ici là, ne quittez pas le programme.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

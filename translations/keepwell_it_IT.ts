@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Per conservarle, scegli Indietro: l&apos;aggiornamento non viene installato. Libera spazio su quell&apos;unità o verifica che sia collegata e scrivibile, quindi installa di nuovo l&apos;aggiornamento.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>L&apos;unità della cassaforte &quot;%1&quot; è stata rimossa mentre la cassaforte era aperta. Nella cassaforte non viene più scritto nulla, e le modifiche non ancora salvate sono conservate in questo programma: ricollegate l&apos;unità e verranno salvate su di essa. Fino ad allora, non uscite dal programma.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

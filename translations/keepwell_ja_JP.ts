@@ -1326,6 +1326,10 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 そのまま残しました。ご自身で確認し、必要なものが何も入っていないと分かったら削除してください。</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保管庫 &quot;%1&quot; のドライブが、保管庫を開いている間に取り外されました。保管庫にはこれ以上何も書き込まれず、まだ保存されていない変更はこのプログラム内に保持されています。ドライブを元に戻すと、変更はそこに保存されます。それまではプログラムを終了しないでください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1326,6 +1326,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 변경 내용을 유지하려면 [뒤로]를 선택하십시오. 업데이트는 설치되지 않습니다. 해당 드라이브의 공간을 확보하거나 드라이브가 연결되어 있고 쓰기가 가능한지 확인한 다음 업데이트를 다시 설치하십시오.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>금고 &quot;%1&quot;이(가) 열려 있는 동안 해당 드라이브가 제거되었습니다. 금고에는 더 이상 아무것도 기록되지 않으며, 아직 저장되지 않은 변경 사항은 이 프로그램에 보관됩니다. 드라이브를 다시 연결하면 변경 사항이 그곳에 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

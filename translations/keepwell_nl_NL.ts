@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ruimte op dat station of controleer of het is aangesloten en beschreven kan worden, en installeer de update daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Het station van de kluis &quot;%1&quot; is verwijderd terwijl de kluis open was. Er wordt niets meer naar de kluis geschreven, en de wijzigingen die nog niet zijn opgeslagen, blijven in dit programma bewaard: sluit het station weer aan, dan worden ze erop opgeslagen. Sluit het programma tot dan niet af.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

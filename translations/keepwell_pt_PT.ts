@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Para as manter, escolha Retroceder: a atualização não é instalada. Liberte espaço nessa unidade ou verifique se está ligada e se é possível escrever nela e, em seguida, instale a atualização novamente.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>A unidade do cofre &quot;%1&quot; foi removida enquanto o cofre estava aberto. Nada mais é escrito no cofre, e as alterações ainda não guardadas são mantidas neste programa: volte a ligar a unidade e elas serão guardadas nela. Até lá, não saia do programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

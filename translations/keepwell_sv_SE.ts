@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Frigör utrymme på enheten eller kontrollera att den är ansluten och går att skriva till, och installera sedan uppdateringen igen.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Enheten för valvet &quot;%1&quot; togs bort medan valvet var öppet. Inget mer skrivs till valvet, och de ändringar som inte har sparats ännu behålls i det här programmet: sätt tillbaka enheten, så sparas de på den. Avsluta inte programmet innan dess.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

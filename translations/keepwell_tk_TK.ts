@@ -1327,6 +1327,10 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
 
 Bunları korumak için Geri&apos;yi seçin: güncelleme kurulmaz. O sürücüde yer açın ya da takılı ve yazılabilir olduğunu denetleyin, ardından güncellemeyi yeniden kurun.</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>&quot;%1&quot; seýfiniň diski seýf açyk wagty aýryldy. Seýfe indi hiç zat ýazylmaýar, we entek ýatda saklanmadyk üýtgeşmeler bu programmada saklanýar: diski yzyna dakyň, şonda olar oňa ýazylar. Oňa çenli programmadan çykmaň.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1326,6 +1326,10 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 它保持原样。请自行检查，确认其中没有您需要的内容后再将其删除。</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保险库“%1”打开时，其驱动器被移除。不会再向该保险库写入任何内容，尚未保存的更改保留在本程序中：重新插入驱动器后，这些更改将保存到其中。在此之前，请不要退出程序。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

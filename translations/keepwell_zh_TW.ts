@@ -1326,6 +1326,10 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
 
 它保持原樣。請自行檢查，確認其中沒有您需要的內容後再將其移除。</translation>
     </message>
+    <message>
+        <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保險庫「%1」開啟時，其磁碟機被移除。不會再向該保險庫寫入任何內容，尚未儲存的變更保留在本程式中：重新插入磁碟機後，這些變更將儲存到其中。在此之前，請不要結束程式。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

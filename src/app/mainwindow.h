@@ -430,6 +430,9 @@ public:
 
     // Unique connections: a vault connected again delivers each signal once.
     void connectVault(VYNVault *vault);
+    // A loaded vault whose drive was removed, back at folder: reconnected as at a logon, the
+    // changes that waited saved to it.
+    void reconnectReturningVault(VYNVault *vault, const QString &folder);
     // The vaults below the root now, guarded against their removal; throws on a lock time-out.
     static QList<QPointer<VYNVault>> rootVaults();
     void loadVault();

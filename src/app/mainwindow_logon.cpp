@@ -470,6 +470,10 @@ void MainWindow::reconnectLoadedVault(VYNVault *vault)
                  .arg(vault->getName(), QDir::toNativeSeparators(folder), unreadable));
         return;
     }
+    // Pulled while open: taken back where its folder is as this program left it; else the save
+    // is refused, and told.
+    if (vault->driveRefusal() != 0)
+        vault->reconnectFolder(folder);
     if (vault->saveIfNeeded() != VYNException::NoError)
         warn(VaultClosing::notSavedText(vault));
     vault->startMount();
@@ -744,6 +748,7 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::saveFailed, this, nullptr);
         disconnect(vault, &VYNVault::folderChangedElsewhere, this, nullptr);
         disconnect(vault, &VYNVault::conflictsKept, this, nullptr);
+        disconnect(vault, &VYNVault::driveRemoved, this, nullptr);
     }
 
     showContainer(root);

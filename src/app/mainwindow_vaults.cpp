@@ -80,6 +80,21 @@ void MainWindow::connectVault(VYNVault *vault)
                      .arg(folderPath));
         },
         Qt::QueuedConnection);
+    // Once per removal, from the heartbeat that found the folder gone.
+    disconnect(vault, &VYNVault::driveRemoved, this, nullptr);
+    connect(
+        vault, &VYNVault::driveRemoved, this,
+        [this](VYNVault *gone) {
+            // The lock's own box tells what it could not save, and the logon tells it again.
+            if (locking || isLoginPageShown())
+                return;
+            AutoLockPause pause(*this);
+            warn(tr("The drive of the vault \"%1\" was removed while the vault was open. Nothing more is written "
+                    "to the vault, and the changes not saved yet are kept in this program: put the drive back, and "
+                    "they are saved to it. Until then, do not exit the program.")
+                     .arg(gone->getName()));
+        },
+        Qt::QueuedConnection);
     // Queued: sent by a save on the pool, once for what each merge kept.
     disconnect(vault, &VYNVault::conflictsKept, this, nullptr);
     connect(
@@ -564,8 +579,11 @@ int MainWindow::refresh_vaults()
             case VaultTypeUsb: {
                 const bool attached = VYNStickManager::contains(entry.driveOrHost);
                 if (vault->isLoaded() && !attached) {
-                    LOG_DEBUG << "unload the vault on this flash drive";
-                    vault->unload();
+                    // Left loaded: its changes wait for the drive, and the vault tells the loss.
+                    vault->driveRefusal();
+                } else if (vault->isLoaded()) {
+                    // Back, or never gone: what waited is saved and the mount runs, as at a logon.
+                    reconnectReturningVault(vault, VYNFileSystem::entryFolder(entry));
                 } else if (!vault->isLoaded() && attached) {
                     LOG_DEBUG << "load the vault on this flash drive";
                     vault->setVaultDir(VYNFileSystem::entryFolder(entry));
@@ -577,9 +595,8 @@ int MainWindow::refresh_vaults()
                 break;
             }
             case VaultTypeNetwork:
-                if (vault->isLoaded() && !vault->vaultDirExists()) {
-                    LOG_DEBUG << "unload the vault on this network drive";
-                    vault->unload();
+                if (vault->isLoaded() && vault->driveRefusal() != 0 && vault->vaultDirExists()) {
+                    reconnectReturningVault(vault, vault->getVaultDir());
                 } else if (!vault->isLoaded() && vault->vaultDirExists()) {
                     LOG_DEBUG << "load the vault on this network drive";
                     if (loadOneVault(vault)) {
@@ -599,4 +616,12 @@ int MainWindow::refresh_vaults()
         warn(QString::fromUtf8(e.what()));
     }
     return 0;
+}
+
+void MainWindow::reconnectReturningVault(VYNVault *vault, const QString &folder)
+{
+    if (!vault->reconnectFolder(folder))
+        return;
+    LOG_INFO << "the drive of vault" << vault->getName() << "is back";
+    reconnectLoadedVault(vault);
 }

@@ -38,6 +38,8 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
         // whose lock was lost while it wrote may hold changes of its own still: their save is
         // refused and told, never dropped. An autosave that runs has taken the mark and may still
         // fail: its end is waited for and it counts as a save needed.
+        if (vault->writeAccess() == VaultWriteLock::Lost && vault->isSaveNeeded())
+            vault->retakeLostLock();
         const bool readOnly = vault->isWrittenElsewhere();
         const int access = vault->writeAccess();
         const bool ownLeft

@@ -3,6 +3,7 @@
 #include "fuseworker.h"
 
 #include "fileutils.h"
+#include "fuse/fusekernelrequest.h"
 #include "fuse/fuseoperations.h"
 #include "threadannotations.h"
 #include "vynlogging.h"
@@ -27,6 +28,7 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -39,6 +41,9 @@ QMutex &mountMutex()
     static QMutex mutex;
     return mutex;
 }
+
+// The kernel's request this loop thread is serving.
+thread_local FuseKernel::Request current;
 
 FuseOperations *ops()
 {
@@ -136,12 +141,26 @@ int cbRmdir(const char *path)
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->rmdir(p); });
 }
 
+// libfuse renames on its own only to hide a file held open: for an unlink of it, or before a
+// rename over it, which names another file than the one libfuse moves.
+bool isLibfuseHide(const char *to)
+{
+    if (current.kind == FuseKernel::Request::Unlink)
+        return true;
+    const char *name = std::strrchr(to, '/');
+    return current.kind == FuseKernel::Request::Rename && name && current.newName != name + 1;
+}
+
 int cbRename(const char *from, const char *to)
 {
     QString target;
     if (!decodePath(to, target))
         return refusedNotUtf8(to);
-    return forwardPath(from, false, [&](FuseOperations *o, const QString &p) { return o->rename(p, target); });
+    const bool hide = isLibfuseHide(to);
+    const bool replacing = current.kind == FuseKernel::Request::Rename;
+    return forwardPath(from, false, [&](FuseOperations *o, const QString &p) {
+        return hide ? o->hide(p, target, replacing) : o->rename(p, target);
+    });
 }
 
 int cbChmod(const char *path, mode_t)
@@ -175,8 +194,10 @@ int cbOpen(const char *path, struct fuse_file_info *info)
     return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
         quint64 handle = 0;
         const int result = o->open(p, info->flags, handle);
-        if (result == 0)
+        if (result == 0) {
             info->fh = handle;
+            o->noteNode(handle, current.node);
+        }
         return result;
     });
 }
@@ -194,14 +215,18 @@ int cbCreate(const char *path, mode_t, struct fuse_file_info *info)
 
 int cbRead(const char *path, char *buffer, size_t size, off_t offset, struct fuse_file_info *info)
 {
-    return forwardPath(
-        path, false, [&](FuseOperations *o, const QString &p) { return o->read(p, buffer, size, offset, info->fh); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
+        o->noteNode(info->fh, current.node);
+        return o->read(p, buffer, size, offset, info->fh);
+    });
 }
 
 int cbWrite(const char *path, const char *data, size_t size, off_t offset, struct fuse_file_info *info)
 {
-    return forwardPath(
-        path, false, [&](FuseOperations *o, const QString &p) { return o->write(p, data, size, offset, info->fh); });
+    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
+        o->noteNode(info->fh, current.node);
+        return o->write(p, data, size, offset, info->fh);
+    });
 }
 
 int cbStatfs(const char *, struct statvfs *st)
@@ -257,8 +282,27 @@ fuse_operations makeOperations()
     return o;
 }
 
+// A removed file held open may have no path in libfuse any more (its folder went too), and
+// libfuse answers the kernel's getattr of it (fstat) with ENOENT: its handles answer instead.
+bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
+{
+    if (current.kind != FuseKernel::Request::Getattr || !operations->holdsRemovedFiles() || !operations->enter())
+        return false;
+    struct stat st;
+    const int found = operations->removedNodeAttributes(current.node, &st);
+    operations->leave();
+    if (found != 0)
+        return false;
+    const QByteArray reply = FuseKernel::attributesReply(current.unique, st);
+    struct iovec part = { const_cast<char *>(reply.constData()), size_t(reply.size()) };
+    if (fuse_chan_send(channel, &part, 1) != 0)
+        LOG_WARNING << "fuse: the attributes of a removed file could not be sent";
+    return true;
+}
+
 // Serves the kernel's requests on the calling thread until the mount ends or more() says no.
-void serveRequests(fuse_session *session, fuse_chan *channel, const std::function<bool()> &more)
+void serveRequests(
+    fuse_session *session, fuse_chan *channel, FuseOperations *operations, const std::function<bool()> &more)
 {
     std::vector<char> buffer(fuse_chan_bufsize(channel));
     while (!fuse_session_exited(session) && more()) {
@@ -271,7 +315,14 @@ void serveRequests(fuse_session *session, fuse_chan *channel, const std::functio
             continue;
         if (received <= 0)
             return;
-        fuse_session_process_buf(session, &request, from);
+        // What libfuse's callbacks cannot tell: which request they serve.
+        if (request.flags & FUSE_BUF_IS_FD)
+            current = FuseKernel::Request();
+        else
+            FuseKernel::read(request.mem, size_t(received), current);
+        if (!answeredAsRemoved(operations, from))
+            fuse_session_process_buf(session, &request, from);
+        current = FuseKernel::Request();
     }
 }
 
@@ -299,7 +350,7 @@ public:
                         return;
                     wanted = false;
                 }
-                serveRequests(session, channel, [this] { return this->operations->anyAside(); });
+                serveRequests(session, channel, this->operations, [this] { return this->operations->anyAside(); });
             }
         });
     }
@@ -562,8 +613,11 @@ void FuseWorker::run()
     }
     // Returns once the kernel side is unmounted.
     {
-        Relief relief(fuse_get_session(handle), channel, operations.get());
-        fuse_loop(handle);
+        fuse_session *session = fuse_get_session(handle);
+        Relief relief(session, channel, operations.get());
+        // fuse_loop's own loop, with what the requests carry read on the way.
+        serveRequests(session, channel, operations.get(), [] { return true; });
+        fuse_session_reset(session);
     }
     {
         QMutexLocker locker(&mountMutex());

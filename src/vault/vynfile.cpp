@@ -145,7 +145,9 @@ VYNFile::VYNFile(VYNItemContainer *parent, const QString &sourcePath)
         name = parent->makeUniqueName(name);
     }
     const QString storage = getFullPhysicalFileName_imp();
-    if (!storage.isEmpty())
+    // Nothing is made where the drive of a vault was before it was pulled.
+    VYNVault *vault = nullptr;
+    if (!storage.isEmpty() && !(getVault(vault) == VaultFound && vault && vault->driveRefusal() != 0))
         makeFolderOnceOf(storage);
 }
 
@@ -249,7 +251,7 @@ bool VYNFile::takeStorageOfItsOwn(VYNVault *vault)
     const QString storage = getFullPhysicalFileName_imp();
     const QUuid id = QUuid::createUuid();
     const QString copy = storagePath(vault->getVaultDir_imp(), id);
-    if (storage.isEmpty() || copy.isEmpty() || !parent)
+    if (storage.isEmpty() || copy.isEmpty() || !parent || vault->driveRefusal() != 0)
         return false;
     if (QFileInfo::exists(storage)) {
         FileUtils::mkSharedPath(FileUtils::absolutePath(copy));
@@ -338,6 +340,9 @@ QString VYNFile::prepareStaging()
     const QString staged = stagedStoragePath();
     if (staged.isEmpty())
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
+    VYNVault *vault = vaultAbove();
+    if (vault && vault->driveRefusal() != 0)
+        throw VYNException(VYNException::VaultNotFound);
     makeFolderOf(staged);
     return staged;
 }
@@ -517,7 +522,8 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     const auto openOrMake = [&](QIODevice::OpenMode wanted) {
         const QIODevice::OpenMode made = wanted | QIODevice::ReadWrite;
         if (!file.open(made | QIODevice::Unbuffered)) {
-            makeFolderOf(file.fileName());
+            if (vault->driveRefusal() == 0)
+                makeFolderOf(file.fileName());
             openStorage(made);
         }
     };
@@ -791,10 +797,12 @@ bool VYNFile::release()
     return true;
 }
 
-void VYNFile::keepDetached()
+void VYNFile::keepDetached(bool writesInPlace)
 {
     setParentForProbes(nullptr);
     keptDetached = true;
+    if (writesInPlace)
+        storageOwned.store(true);
 }
 
 bool VYNFile::syncStorage()

@@ -134,8 +134,9 @@ public:
     // Forces the storage file's data to the disk: through the open file when there is one.
     bool syncStorage();
     // Removed from its folder while the mount holds it open (detachOpenFile_imp): no parent, no
-    // record, and its open storage file, key and position still serve the mount's handles.
-    void keepDetached();
+    // record, and its open storage file, key and position still serve the mount's handles, which
+    // write the data in place when writesInPlace (no vault is reached to take data of its own).
+    void keepDetached(bool writesInPlace);
     bool isKeptDetached() const { return keptDetached; }
 
     QIODevice::OpenMode openMode() const;

@@ -255,8 +255,12 @@ bool VYNItemContainer::detachOpenFile_imp(VYNFile *file)
     setSaveNeeded();
     const QString stored = file->getFullPhysicalFileName_imp();
     const bool mayBeNamed = file->mayBeNamedOnDisk();
+    // The vault's writer changes the data in place whichever run made them, and so do the
+    // handles once no folder leads to them.
+    VYNVault *vault = nullptr;
+    const bool inPlace = file->ownsStorage() || (getVault(vault) == VaultFound && vault && vault->holdsWriteLock());
     takeChild_imp(file);
-    file->keepDetached();
+    file->keepDetached(inPlace);
     // The open descriptor keeps the data readable after its name goes; the disk frees them at
     // the last close.
     removeStored(this, stored, mayBeNamed);

@@ -403,6 +403,10 @@ int VYNItemContainer::save_imp()
         LOG_WARNING << "folder not saved: another program writes its vault";
         return VYNException::WriteProtected;
     }
+    if (vault->driveRefusal() != 0) {
+        LOG_WARNING << "folder not saved: the drive of its vault is gone";
+        return VYNException::VaultNotFound;
+    }
     SaveChain chain;
     {
         // Nothing above a locked folder is moved or removed: every such change probes the subtree.

@@ -263,6 +263,8 @@ QString VYNVault::getKeyChainFileName()
 
 int VYNVault::createStorageDirs()
 {
+    if (driveRefusal() != 0)
+        return VYNException::VaultNotFound;
     const QString dir = getVaultDir();
     for (int i = 0; i < 256; ++i) {
         const QString folder = dir + QLatin1Char('/') + QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0'));

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <sys/types.h>
 
 class FuseWorker;
 class VYNCryptoFile;
@@ -140,6 +141,9 @@ public:
     // One writer per vault: the state of this program's hold on the vault's write lock
     // (VaultWriteLock::State), taken at the load or the vault's making.
     int writeAccess() const { return writeState.load(); }
+    // A way out: a lost lock is had again now where the vault stands at its name again, rather
+    // than at the next heartbeat, so that its changes are saved. False while still lost.
+    bool retakeLostLock();
     // Read-only here: another program writes the vault, or its lock file is not the program's or
     // cannot be had, or the lock held is no longer the file at its name, or another holds it
     // too. Nothing of the vault is written here, and every change is refused. writeAccess()
@@ -364,6 +368,17 @@ public:
     int removeLeftovers(const QList<VYNLeftover> &leftovers);
     // The room kept free on the vault's drive for its next save.
     VaultRoom &room() { return saveRoom; }
+    // EIO when the folder at the vault's path is not the one loaded (by device and inode): its
+    // drive was removed, or another folder stands there. Nothing may be made there, and the loss
+    // is told once through driveRemoved at the next heartbeat. 0 when it is, also again (the same
+    // drive mounted back). Any thread, no item lock.
+    int driveRefusal();
+    // As the last look found it.
+    bool isDriveGone() const { return driveGone.load(); }
+    // The drive is back with the vault's folder at dir (where its drive is mounted now) as this
+    // program left it: changes go there again. The caller then saves what waited and starts the
+    // mount, as at a logon. False, with nothing changed, when dir is not that folder.
+    bool reconnectFolder(const QString &dir);
 
 signals:
     void vaultRefresh(QString folderPath);
@@ -394,6 +409,9 @@ signals:
     // The look after the load found stored files that no index names (takeLeftoverNotice). From
     // the pool: receivers connect queued.
     void leftoversFound(VYNVault *vault);
+    // The vault's drive was removed while it was loaded: its changes wait in memory, and the
+    // mount and the saves refuse everything until reconnectFolder.
+    void driveRemoved(VYNVault *vault);
 
 public slots:
     void heartbeat();
@@ -535,6 +553,17 @@ private:
     QMutex leftoverMutex;
     QList<VYNLeftover> leftovers;
     VaultRoom saveRoom;
+    // The folder loaded, by path and identity, noted when the vault is loaded or reconnected.
+    void noteLoadedFolder();
+    void noteDriveGone();
+    // Guards the four below; innermost.
+    mutable QMutex folderMutex;
+    QByteArray loadedFolder;
+    bool folderKnown = false;
+    dev_t folderDevice = 0;
+    ino_t folderInode = 0;
+    std::atomic<bool> driveGone { false };
+    std::atomic<bool> driveLossToTell { false };
     // Stored data waits for a save to be freed while the drive is short of room: the next
     // heartbeat saves without the autosave's pause.
     std::atomic<bool> roomWanted { false };
@@ -546,6 +575,7 @@ private:
     mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
     mutable std::atomic<bool> writeAccessToTell { false };
     std::atomic<bool> takingOver { false };
+    QFuture<void> takeoverTask;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;
     QString pendingRefreshPath;

@@ -124,11 +124,17 @@ bool VYNVault::checkPendingIndexes_imp()
     const int limit = damagedMs.load();
     for (int i = 0; i < pendingIndexes.size();) {
         PendingIndex *pending = pendingIndexes.at(i);
-        if (pending->timer.elapsed() > limit) {
+        // One there again is read, however long it was away; a drive that is gone is no damage.
+        const bool there = QFileInfo::exists(pending->path);
+        if (!there && driveGone.load()) {
+            pending->timer.restart();
+            ++i;
+        } else if (!there && pending->timer.elapsed() > limit) {
+            LOG_ERROR << "the index" << pending->path << "is still missing: the folder is damaged";
             damagedIndexes.append(pending->path);
             delete pendingIndexes.takeAt(i);
             damaged = true;
-        } else if (QFileInfo::exists(pending->path)) {
+        } else if (there) {
             const QString path = pending->path;
             delete pendingIndexes.takeAt(i);
             // The top level is merged under the save mutex, which is never waited for while
@@ -147,7 +153,7 @@ bool VYNVault::checkPendingIndexes_imp()
 bool VYNVault::takeAutosave_imp()
 {
     // An unloaded vault has no tree to save: its index on disk is all there is.
-    if (!isLoaded() || !saveNeeded.load() || saveRunning.load() || isWrittenElsewhere())
+    if (!isLoaded() || !saveNeeded.load() || saveRunning.load() || isWrittenElsewhere() || driveGone.load())
         return false;
     QMutexLocker locker(&timerMutex);
     if (!saveTimer->isValid() || (!roomWanted.load() && saveTimer->elapsed() <= autosavePause()))
@@ -218,6 +224,13 @@ void VYNVault::heartbeat()
     if (!isLoaded())
         return;
     QPointer<VYNVault> self(this);
+    // A look a second at the folder loaded: a drive pulled is told once, and its changes wait.
+    driveRefusal();
+    if (driveLossToTell.exchange(false)) {
+        emit driveRemoved(this);
+        if (!self)
+            return;
+    }
     // While a save runs, a tick that cannot have a lock at once leaves it to the next tick, so
     // that the events keep flowing.
     const bool saving = saveRunning.load();

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -251,7 +252,19 @@ int VYNVault::save() const
         const VYNSaveFailure lockFailure = writeLockFailure();
         if (!lockFailure.reason.isEmpty())
             self->noteSaveFailure(lockFailure.path, lockFailure.reason);
+        // A lock lost with its folder: the changes are this program's, and the folder is why.
+        struct stat folder;
+        if (writeAccess() == VaultWriteLock::Lost && ::stat(QFile::encodeName(vaultDir).constData(), &folder) != 0)
+            self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(errno)));
         return VYNException::WriteProtected;
+    }
+    // Nothing is made under an empty mount point: the changes wait for the drive.
+    if (self->driveRefusal() != 0) {
+        LOG_WARNING << "vault not saved: its drive is gone" << name;
+        // Where it would have gone, and what stands there now: nothing, or a folder not its own.
+        const int why = QFileInfo::exists(self->getVaultDir()) ? ENODEV : ENOENT;
+        self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(why)));
+        return VYNException::VaultNotFound;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
     self->journal.setPath(self->getJournalFileName());
@@ -734,6 +747,9 @@ void VYNVault::setLoaded(bool value)
         indexWatchActive.store(true);
         // Before the mount takes requests; a load's walk gives the index files' sizes.
         saveRoom.setFolder(vaultDir);
+        driveGone.store(false);
+        driveLossToTell.store(false);
+        noteLoadedFolder();
         startMount();
         startTimers();
         return;

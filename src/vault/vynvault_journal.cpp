@@ -153,6 +153,8 @@ int VYNVault::commitJournal(bool sync)
         return !sync || journal.syncWritten() ? VYNException::NoError : save();
     if (isWrittenElsewhere())
         return VYNException::WriteProtected;
+    if (driveRefusal() != 0)
+        return VYNException::VaultNotFound;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
     journal.setSoleWriter(holdsWriteLock());

@@ -10,6 +10,8 @@
 #include <QFileSystemWatcher>
 #include <QThread>
 
+#include <algorithm>
+
 // ---- index watch list -----------------------------------------------------------------------
 
 void VYNVault::watchPath(const QString &path, bool add)
@@ -121,7 +123,8 @@ void VYNVault::watchAfresh()
         QMetaObject::invokeMethod(watcher, renew, Qt::QueuedConnection);
     // What changed there before the watch was had again.
     on_indexChanged(getIndexFileName());
-    if (formatVersion > 2)
+    // A vault with no folder index yet has no index folder: nothing there went missing.
+    if (formatVersion > 2 && QFileInfo::exists(indexDirOf(vaultDir)))
         on_indexChanged(indexDirOf(vaultDir));
 }
 
@@ -153,7 +156,9 @@ void VYNVault::indexChanged(const QString &path)
     auto *pending = new PendingIndex { path, QElapsedTimer() };
     pending->timer.start();
     VYNItemTryLocker locker(this, true, -1);
-    if (!indexWatchActive.load()) {
+    const bool waited = std::any_of(pendingIndexes.cbegin(), pendingIndexes.cend(),
+        [&path](const PendingIndex *other) { return other->path == path; });
+    if (!indexWatchActive.load() || waited) {
         delete pending;
         return;
     }

@@ -5,8 +5,11 @@
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <sys/stat.h>
 
 // ---- one writer per vault -------------------------------------------------------------------
 
@@ -121,8 +124,14 @@ void VYNVault::checkWriteLock()
         QMutexLocker locker(&writeLockMutex);
         // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
         afresh = before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
-        VaultWriteLock::State now = before == VaultWriteLock::Lost ? writeLock.take(vaultDir, tokenFreshMs())
-                                                                   : writeLock.check(tokenFreshMs());
+        // Only where a vault stands at the name: an empty mount point gets no lock file.
+        struct stat index;
+        const bool vaultAtName
+            = ::lstat(QFile::encodeName(vaultDir + QStringLiteral("/index.dat")).constData(), &index) == 0
+            && S_ISREG(index.st_mode);
+        VaultWriteLock::State now = before != VaultWriteLock::Lost ? writeLock.check(tokenFreshMs())
+            : vaultAtName                                          ? writeLock.take(vaultDir, tokenFreshMs())
+                                                                   : VaultWriteLock::Unusable;
         // A folder or lock file that is not there now (moved away, a drive gone for a moment):
         // still lost, tried again at the next heartbeat.
         if (before == VaultWriteLock::Lost && now == VaultWriteLock::Unusable) {
@@ -147,7 +156,15 @@ void VYNVault::checkWriteLock()
         watchAfresh();
     // Still refused here until the other program's last saves are read: then writable.
     takingOver.store(true);
-    startPoolTask("taking the vault over", [this] { takeOverWriting(); });
+    takeoverTask = startPoolTask("taking the vault over", [this] { takeOverWriting(); });
+}
+
+bool VYNVault::retakeLostLock()
+{
+    if (writeState.load() == VaultWriteLock::Lost)
+        checkWriteLock();
+    takeoverTask.waitForFinished();
+    return writeState.load() != VaultWriteLock::Lost;
 }
 
 void VYNVault::queueSharedDeletion(const QString &path, VYNItemContainer *holder)
@@ -189,6 +206,10 @@ void VYNVault::takeOverWriting()
             // The journal of the program that let go holds what it promised since its last save.
             replayJournal(indexPath);
             runHold.take(vaultDir);
+            // The folder at the name is the vault's from now on: its changes go there.
+            noteLoadedFolder();
+            driveGone.store(false);
+            driveLossToTell.store(false);
             notifyRefresh_imp(QStringLiteral("/"), false);
             QMutexLocker lockLocker(&writeLockMutex);
             writeState.store(writeLock.state());

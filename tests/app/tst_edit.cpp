@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -635,6 +636,8 @@ void TestEdit::renameWhoseSaveFailsSaysWhereAndWhy()
     Tmpfs disk(drive, QStringLiteral("size=1m"));
     KW_NEED_TMPFS(disk);
     VYNVault *vault = fixture.addVault(QStringLiteral("Stick"));
+    // Let go before its drive is: a vault whose drive went saves nothing, and the closing says so.
+    const auto unloadFirst = qScopeGuard([vault] { vault->unload(); });
     VYNFile *file = fixture.addFile(vault, QStringLiteral("a.txt"), "a");
     QCOMPARE(vault->save(), int(VYNException::NoError));
     fixture.window->connectVault(vault); // as the logon connects it

@@ -520,7 +520,9 @@ void TestLogon::vaultLeftByTheLockIsFollowedAgain()
     VYNVault *w = rootVault("W");
     QVERIFY(followsSyncScan(*window, w));
     w->addFolder(QStringLiteral("unsaved"));
-    QVERIFY(QDir(setup.vaultFolder("W")).removeRecursively());
+    // Its drive goes away with the folder, which stays whole on it.
+    const QString away = setup.vaultFolder("W") + QStringLiteral(".away");
+    QVERIFY(QDir().rename(setup.vaultFolder("W"), away));
     ScriptedDialogs dialogs;
     dialogs << ScriptedDialogs::button(0);
     window->on_actionLock_triggered();
@@ -528,7 +530,7 @@ void TestLogon::vaultLeftByTheLockIsFollowedAgain()
     QVERIFY(!followsSyncScan(*window, w));
 
     // Its drive is back: the logon takes it as it is and follows all its signals again.
-    QVERIFY(QDir().mkpath(setup.vaultFolder("W")));
+    QVERIFY(QDir().rename(away, setup.vaultFolder("W")));
     logOn(*window);
     QVERIFY(browserShown(*window));
     QCOMPARE(rootVault("W"), w);

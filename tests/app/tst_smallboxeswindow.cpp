@@ -1,7 +1,7 @@
 // Boxes that refuse or tell a small thing, in real windows on an X server (ctest runs this under
 // Xvfb), reached as the user reaches them: a password changed to itself, a new vault inside
-// another vault's folder, and a write through the mount cut by the lock. Each is saved as a PNG
-// in the build tree and checked not to be blank.
+// another vault's folder, a vault's drive pulled while it is open, and a write through the mount
+// cut by the lock. Each is saved as a PNG in the build tree and checked not to be blank.
 
 #include "screenshots.h"
 #include "scripteddialogs.h"
@@ -42,6 +42,11 @@ void TestSmallBoxesWindow::boxes_data()
         << "inside a vault"
         << "The folder \"@\" lies inside the folder of the vault V, so no vault can be made there. Choose a folder "
            "outside it.";
+    QTest::newRow("drive pulled") << "drive pulled"
+                                  << "The drive of the vault \"V\" was removed while the vault was open. Nothing "
+                                     "more is written to the vault, and the changes not saved yet are kept in this "
+                                     "program: put the drive back, and they are saved to it. Until then, do not exit "
+                                     "the program.";
     QTest::newRow("write cut by the lock") << "cut write"
                                            << "@ was being written through the folder in My Vaults when the vault "
                                               "was locked: check that it is whole.";
@@ -73,6 +78,14 @@ void TestSmallBoxesWindow::boxes()
         text.replace(QLatin1Char('@'), folder);
         dialogs << ScriptedDialogs::paths({ folder }) << grab;
         home.window->newVault(CipherAes128);
+    } else if (kind == QLatin1String("drive pulled")) {
+        // As the vault's heartbeat tells it once it found its folder gone.
+        VYNVault *vault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("V"));
+        QVERIFY(vault);
+        home.window->connectVault(vault);
+        dialogs << grab;
+        emit vault->driveRemoved(vault);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
     } else {
         // As the logon after the lock names it.
         const QString cut = QStringLiteral("V/a rather long folder name/notes.txt");

@@ -208,7 +208,10 @@ void TestVaultSignals::drivePassFollowsTheFlashDrive()
     MainWindow::driveRemoved = true;
     window->MountUnmountUSB();
     QVERIFY(!MainWindow::driveRemoved);
-    QVERIFY(!rootVault("Stick")->isLoaded());
+    // A removal never unloads the vault: what it has not saved waits for the drive. (Only the
+    // fake tables changed here: the folder itself stays, so nothing is refused either.)
+    QVERIFY(rootVault("Stick")->isLoaded());
+    QVERIFY(!rootVault("Stick")->isDriveGone());
     QVERIFY(rootVault("V")->isLoaded());
 
     QCOMPARE(setup.attachStick('b', "STICK-1"), mountPoint);

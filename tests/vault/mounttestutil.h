@@ -1,6 +1,10 @@
 #ifndef MOUNTTESTUTIL_H
 #define MOUNTTESTUTIL_H
 
+#include "vaultservices.h"
+#include "vaulttestfixture.h"
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
@@ -10,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -32,6 +37,33 @@ inline QString fuseUnusableReason()
     return QString();
 }
 
+// Makes home the test's home folder ("~/My Vaults" lies in it); why no mount can be served here,
+// empty when one can.
+inline QString setUpMountHome(const QString &home)
+{
+    QDir().mkpath(home);
+    qputenv("HOME", home.toUtf8());
+    // A stack dump stops the mount's thread while another thread waits for it in the kernel.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
+    return fuseUnusableReason();
+}
+
+// What an open file holds from its start, read until the end; asks nothing of its name.
+inline QByteArray readToTheEnd(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0)
+            return "<read failed: " + QByteArray(strerror(errno)) + ">";
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, int(n));
+        at += n;
+    }
+}
+
 // Waits up to 5 s, serving events, for the mount at point to come up.
 inline bool waitForMount(const QString &point)
 {
@@ -40,6 +72,22 @@ inline bool waitForMount(const QString &point)
     while (!isFuseMount(point) && clock.elapsed() < 5000)
         QTest::qWait(20);
     return isFuseMount(point);
+}
+
+// A fresh vault named name in dir, mounted below home: its mount folder, or empty with why in
+// reason.
+inline QString mountFreshVault(std::unique_ptr<VaultSetup> &setup, const QString &dir, const VYNKey &key,
+    const QString &name, const QString &home, QString &reason)
+{
+    setup = std::make_unique<VaultSetup>(dir, key, name);
+    VaultServices::setMountType(1);
+    VYNVault *vault = setup->create();
+    vault->createStorageDirs();
+    const QString point = home + "/My Vaults/" + name;
+    if (vault->getMountDir() == point && waitForMount(point))
+        return point;
+    reason = "mounting failed in this environment";
+    return QString();
 }
 
 // A mount the vault did not take down, or a stale one, must not outlive the test.

@@ -306,11 +306,7 @@ void TestFuseChurn::initTestCase()
 {
     QVERIFY(tmp.isValid());
     home = tmp.path() + "/home";
-    QVERIFY(QDir().mkpath(home));
-    qputenv("HOME", home.toUtf8());
-    // A stack dump stops the mount's thread while another thread waits for it in the kernel.
-    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
-    fuseReason = fuseUnusableReason();
+    fuseReason = setUpMountHome(home);
 }
 
 void TestFuseChurn::cleanup()
@@ -328,15 +324,9 @@ bool TestFuseChurn::mount()
 {
     if (!fuseReason.isEmpty())
         return false;
-    setup = std::make_unique<VaultSetup>(tmp.path() + "/vault", key, "Churn");
-    VaultServices::setMountType(1);
-    vault = setup->create();
-    vault->createStorageDirs();
-    point = home + "/My Vaults/Churn";
-    if (waitForMount(point))
-        return true;
-    fuseReason = "mounting failed in this environment";
-    return false;
+    point = mountFreshVault(setup, tmp.path() + "/vault", key, "Churn", home, fuseReason);
+    vault = setup->vault;
+    return !point.isEmpty();
 }
 
 void TestFuseChurn::churnWhileTheAutosaveRuns()

@@ -100,22 +100,6 @@ QByteArray contentOf(int fd)
     return bytes;
 }
 
-// What an open file holds from its start, read until the end; asks nothing of its name.
-QByteArray readToTheEnd(int fd)
-{
-    QByteArray bytes;
-    char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-        if (n < 0)
-            return "<read failed: " + QByteArray(strerror(errno)) + ">";
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, int(n));
-        at += n;
-    }
-}
-
 // Applies the same random writes, reads, truncates, renames and reopenings to a file on the mount
 // and to a shadow file on the plain disk; empty when both agree after every step.
 QString randomOperations(const QString &mountDir, const QString &shadowDir, int steps, unsigned seed)

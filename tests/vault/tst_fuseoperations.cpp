@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <thread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -66,6 +67,8 @@ private slots:
     void createWriteReadGivesTenByteItem();
     void openSharesTheStorageFile();
     void truncateShortensAndLengthensWithZeros();
+    void growthOfAFileFromTheIndexLetsOthersRun_data();
+    void growthOfAFileFromTheIndexLetsOthersRun();
     void removeCodes_data();
     void removeCodes();
     void mkdirCodes_data();
@@ -500,6 +503,44 @@ void TestFuseOperations::failedCreateLeavesNoEntry()
     QVERIFY(item("/Docs/a.txt"));
 }
 
+void TestFuseOperations::growthOfAFileFromTheIndexLetsOthersRun_data()
+{
+    QTest::addColumn<bool>("byHandle");
+    QTest::newRow("ftruncate") << true;
+    QTest::newRow("truncate") << false;
+}
+
+// A growth writes its zeros out of turn for a file the writer writes in place, whichever run
+// made it: a request elsewhere in the vault runs meanwhile.
+void TestFuseOperations::growthOfAFileFromTheIndexLetsOthersRun()
+{
+    QFETCH(bool, byHandle);
+    QVERIFY(writeAll("/top.txt", "from the index"));
+    saveAndReload();
+    QVERIFY(vault->holdsWriteLock());
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    int other = 1;
+    ops->setStepAsideHandler([&] {
+        std::thread([&] {
+            struct stat st;
+            if (!ops->enter())
+                return;
+            other = ops->getattr("/Docs/a.txt", &st);
+            ops->leave();
+        }).join();
+    });
+    QVERIFY(ops->enter());
+    const qint64 size = qint64(4) << 20;
+    const int grown = byHandle ? ops->ftruncate("/top.txt", size, handle) : ops->truncate("/top.txt", size);
+    ops->leave();
+    ops->setStepAsideHandler(nullptr);
+    QCOMPARE(grown, 0);
+    QCOMPARE(other, 0);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+    QCOMPARE(item("/top.txt")->getSize(), size);
+}
+
 void TestFuseOperations::movedItemTakesItsOwnNewName()
 {
     const QUuid stays = item("/B/x.txt")->getUuid();
@@ -528,7 +569,8 @@ void TestFuseOperations::handleOfRemovedFileAnswersNoEntry()
 
 // libfuse removes a file held open by renaming it to a hidden name of its own: the file leaves
 // its folder, and that name answers for it, under whatever folder path, until its last release.
-// A file no handle holds is renamed to such a name as to any other.
+// A file no handle holds is renamed to such a name as to any other, and so is one that a
+// program renames so.
 void TestFuseOperations::hiddenNameOfAnOpenFileIsItsRemoval()
 {
     QVERIFY(writeAll("/Docs/a.txt", "12345"));
@@ -539,7 +581,7 @@ void TestFuseOperations::hiddenNameOfAnOpenFileIsItsRemoval()
     const QString hidden = "/Docs/.fuse_hidden0000000300000001";
     struct stat st;
     QCOMPARE(ops->getattr(hidden, &st), -ENOENT);
-    QCOMPARE(ops->rename("/Docs/a.txt", hidden), 0);
+    QCOMPARE(ops->hide("/Docs/a.txt", hidden, false), 0);
     QStringList names;
     QCOMPARE(ops->readdir("/Docs", names), 0);
     QCOMPARE(names, QStringList { "Letters" });
@@ -555,8 +597,13 @@ void TestFuseOperations::hiddenNameOfAnOpenFileIsItsRemoval()
     QCOMPARE(ops->getattr(hidden, &st), -ENOENT);
     QCOMPARE(ops->unlink(hidden), -ENOENT);
 
-    QCOMPARE(ops->rename("/top.txt", "/.fuse_hidden0000000400000002"), 0);
+    QCOMPARE(ops->hide("/top.txt", "/.fuse_hidden0000000400000002", false), 0);
     QVERIFY(item("/.fuse_hidden0000000400000002"));
+
+    QCOMPARE(ops->open("/Docs/Letters/b.txt", handle), 0);
+    QCOMPARE(ops->rename("/Docs/Letters/b.txt", "/Docs/Letters/.fuse_hidden0000000500000003"), 0);
+    QCOMPARE(ops->release("/Docs/Letters/.fuse_hidden0000000500000003", handle), 0);
+    QVERIFY(item("/Docs/Letters/.fuse_hidden0000000500000003"));
 }
 
 void TestFuseOperations::utimensSetsModified()

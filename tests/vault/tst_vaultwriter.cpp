@@ -189,6 +189,7 @@ private slots:
     void theLockIsTheFileAtItsName_data();
     void theLockIsTheFileAtItsName();
     void theReaderTriesTheLockAtItsName();
+    void aFolderAwayForAWhileIsNoDamage();
     void aMadeLockFileIsNoOtherAccountsToOpen_data();
     void aMadeLockFileIsNoOtherAccountsToOpen();
     void anotherAccountsLockFileLeavesTheVaultReadOnly();
@@ -640,6 +641,34 @@ void TestVaultWriter::theLockIsTheFileAtItsName()
     if (otherLoads)
         expected.insert(2, "/FromB");
     QCOMPARE(savedPaths(dir, key), expected);
+}
+
+// The vault's folder away longer than a missing index may be (its drive pulled, a link loop at
+// its name), then back as it was: its indexes were unreadable, not damaged; the lock is had again
+// and what waited is saved.
+void TestVaultWriter::aFolderAwayForAWhileIsNoDamage()
+{
+    const QString dir = tmp.path() + "/away";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-away"));
+    VaultSetup a(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QSignalSpy damaged(a.vault, &VYNVault::vaultDamaged);
+    const QByteArray at = QFile::encodeName(dir);
+    const QByteArray aside = QFile::encodeName(dir + ".aside");
+    QCOMPARE(::rename(at.constData(), aside.constData()), 0);
+    QCOMPARE(::symlink(at.constData(), at.constData()), 0);
+    a.vault->addFolder("Waited");
+    QVERIFY(a.vault->save() != 0);
+    QVERIFY(a.vault->isWrittenElsewhere());
+    QTest::qWait(3 * VYNVault::timing().damaged);
+    QCOMPARE(::unlink(at.constData()), 0);
+    QCOMPARE(::rename(aside.constData(), at.constData()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(a.vault->holdsWriteLock(), 5000);
+    QTest::qWait(3 * VYNVault::timing().damaged);
+    QCOMPARE(damaged.count(), 0);
+    QCOMPARE(a.vault->save(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(savedPaths(dir, key), QStringList({ "/Waited", "/a.txt" }));
 }
 
 // A reader waits on the lock file at the name: one removed while it waits is not the lock any

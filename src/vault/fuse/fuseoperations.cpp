@@ -45,6 +45,7 @@ bool FuseOperations::detach(int ms)
     for (VYNFile *file : qAsConst(keptOpen))
         disposeKept(file);
     keptOpen.clear();
+    keptChanged();
     hiddenNames.clear();
     gate.unlock();
     return idle;
@@ -154,7 +155,44 @@ VYNFile *FuseOperations::hiddenFile(const QString &path) const
     return hiddenNames.isEmpty() ? nullptr : hiddenNames.value(lastName(path).toString());
 }
 
-int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName)
+int FuseOperations::removedNodeAttributes(quint64 node, struct stat *st)
+{
+    for (FuseHandle *h : qAsConst(handles)) {
+        VYNFile *file = h->node == node ? h->file.data() : nullptr;
+        if (file && keptOpen.contains(file))
+            return removedAttributes(file, st);
+    }
+    return -ENOENT;
+}
+
+void FuseOperations::noteNode(quint64 handle, quint64 node)
+{
+    if (FuseHandle *h = handleOf(handle))
+        h->node = node;
+}
+
+int FuseOperations::hide(const QString &path, const QString &to, bool replacing)
+{
+    LOG_DEBUG << "fuse_rename, libfuse hides an open file. oldpath: " << path << "newpath" << to;
+    const int result = guarded("fuse_rename", -ENOENT, [&] {
+        if (const int refused = refusedWrite("fuse_rename", path))
+            return refused;
+        if (const int refused = replacing ? roomRefusal(0, true) : 0)
+            return refused;
+        return hideOpenFile(path, lastName(to).toString(), replacing);
+    });
+    if (result != 1) {
+        if (result == 0 && replacing)
+            claimedReplace = path;
+        return result;
+    }
+    const int renamed = rename(path, to);
+    if (renamed == 0 && replacing)
+        claimedReplace = path;
+    return renamed;
+}
+
+int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName, bool replacing)
 {
     // Hidden once more (an rm of the hidden name while it is still held): only its name changes.
     if (VYNFile *again = hiddenFile(from)) {
@@ -168,6 +206,9 @@ int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName)
         VYNItemContainer *parent = file ? file->getParent() : nullptr;
         if (!parent || file->getOpenCount() == 0 || !file->isOpen())
             return 1;
+        // The rename that follows would refuse a damaged folder, with the file gone by then.
+        if (replacing)
+            parent->refuseIfDamaged_imp();
         removeChild(parent, file);
         if (!keptOpen.contains(file))
             return -EIO;
@@ -347,8 +388,10 @@ void FuseOperations::removeChild(VYNItemContainer *parent, VYNItem *child)
         return;
     }
     VYNItemTryLocker fileLocker(file, true);
-    if (parent->detachOpenFile_imp(file))
+    if (parent->detachOpenFile_imp(file)) {
         keptOpen.insert(file);
+        keptChanged();
+    }
 }
 
 int FuseOperations::unlink(const QString &path)
@@ -364,17 +407,15 @@ int FuseOperations::rmdir(const QString &path)
 int FuseOperations::rename(const QString &from, const QString &to)
 {
     LOG_DEBUG << "fuse_rename. oldpath: " << from << "newpath" << to;
+    // The second step of a rename over an open file: the first claimed its room.
+    const bool claimed = !claimedReplace.isEmpty() && claimedReplace == to;
+    claimedReplace.clear();
     return guarded("fuse_rename", -ENOENT, [&] {
         if (const int refused = refusedWrite("fuse_rename", from))
             return refused;
         QString fromParent, oldName, toParent, newName;
         splitPath(from, fromParent, oldName);
         splitPath(to, toParent, newName);
-        if (fromParent == toParent && isHiddenName(newName)) {
-            const int hidden = hideOpenFile(from, newName);
-            if (hidden <= 0)
-                return hidden;
-        }
         LOG_DEBUG << oldName << newName << fromParent << toParent;
         VYNItemContainer *source = vaultPtr->findFolderByPath(fromParent, true);
         VYNItemContainer *target = vaultPtr->findFolderByPath(toParent, true);
@@ -384,7 +425,7 @@ int FuseOperations::rename(const QString &from, const QString &to)
             LOG_ERROR << "dest folder not found";
             return -EINVAL;
         }
-        if (const int refused = roomRefusal(0, true))
+        if (const int refused = claimed ? 0 : roomRefusal(0, true))
             return refused;
         const int moved = renameLocked(source, target, from, toParent, oldName, newName);
         // The vault's lock comes before the folders': marked once they are free again.

@@ -24,6 +24,9 @@ class VYNItem;
 class VYNItemContainer;
 class VYNItemTryLocker;
 class VYNVault;
+namespace fuseops {
+struct FuseHandle;
+}
 
 // What the mount's requests do to a vault's item tree, with no kernel in between: every call
 // returns 0 (or a byte count) or a negative errno and lets no exception out. A handle is an
@@ -68,7 +71,13 @@ public:
     int mkdir(const QString &path);
     int unlink(const QString &path);
     int rmdir(const QString &path);
+    // A program's rename: whatever the new name, the entry takes it.
     int rename(const QString &from, const QString &to);
+    // libfuse's own removal of a file held open: a rename to a hidden name of its own in the same
+    // folder, made for an unlink or, with replacing, as the first of the two steps of a rename
+    // over the open file. That step claims the room and makes the checks of the rename that
+    // follows, so a refusal comes while the file still has its name.
+    int hide(const QString &path, const QString &to, bool replacing);
     // Opened for reading alone when flags only read.
     int open(const QString &path, int flags, quint64 &handle);
     int open(const QString &path, quint64 &handle) { return open(path, O_RDWR, handle); }
@@ -94,6 +103,14 @@ public:
     // Saves the indexes when the folder or anything below it changed.
     int fsyncdir(const QString &path);
     int statfs(struct statvfs *st);
+
+    // The kernel's number of the file a handle serves (libfuse's node), noted by the requests
+    // that carry both.
+    void noteNode(quint64 handle, quint64 node);
+    // Whether a removed file is held open: only then can a node be one (any thread).
+    bool holdsRemovedFiles() const { return keptFiles.load() > 0; }
+    // The attributes of the removed file held open as node, in turn; -ENOENT for another node.
+    int removedNodeAttributes(quint64 node, struct stat *st);
 
     // The number an item has for as long as it exists, whatever its name, place or id; 1 for the
     // mount's root. No two items of the process share one.
@@ -128,9 +145,8 @@ private:
     void removeChild(VYNItemContainer *parent, VYNItem *child);
     // The kept files go once nothing can reach them: at their last release or at detach.
     void disposeKept(VYNFile *file);
-    // libfuse's removal of a file held open: a rename to a hidden name of its own in the same
-    // folder. 1 when from is no file held open here, which is then renamed as any other.
-    int hideOpenFile(const QString &from, const QString &hiddenName);
+    // 1 when from is no file held open here, which is then renamed as any other.
+    int hideOpenFile(const QString &from, const QString &hiddenName, bool replacing);
     // The removed file held open that libfuse names name, or null.
     VYNFile *hiddenFile(const QString &path) const;
     // The checks and the change of a rename, under the folders' locks.
@@ -145,6 +161,9 @@ private:
     // The folder held for writing where the file may move to stored data of its own.
     VYNItem *childUnderLock(const QString &path, std::unique_ptr<VYNItemTryLocker> &folder, bool writing = false);
     int openFile(VYNFile *file, bool write, quint64 &handle);
+    // The writer of the vault, or a file whose stored data this program made, changes the data
+    // where they are; else a first change moves the file to data of its own first.
+    bool writesInPlace(VYNFile *file) const;
     int resizeFile(VYNFile *file, qint64 size);
     // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
     int refusedWrite(const char *what, const QString &path);
@@ -174,6 +193,12 @@ private:
     QHash<QUuid, qint64> accessTimes;
     // Files removed while open: in no folder, owned here, used by the request in turn alone.
     QSet<VYNFile *> keptOpen;
+    std::atomic<int> keptFiles { 0 };
+    void keptChanged() { keptFiles.store(keptOpen.size()); }
+    // Every handle not yet released.
+    QSet<fuseops::FuseHandle *> handles;
+    // The path of the file whose hiding for a rename over it claimed that rename's room.
+    QString claimedReplace;
     // The names libfuse gives them (".fuse_hidden" and 16 hex digits, unique in the mount): the
     // kernel names them so while they are held, in whatever folder their old one is now.
     QHash<QString, VYNFile *> hiddenNames;

@@ -27,6 +27,7 @@ int FuseOperations::openFile(VYNFile *file, bool write, quint64 &handle)
     file->incrementOpenCount();
     auto *h = new FuseHandle;
     h->file = file;
+    handles.insert(h);
     handle = reinterpret_cast<quintptr>(h);
     return 0;
 }
@@ -147,6 +148,9 @@ int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 
 
 int FuseOperations::write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle)
 {
+    // Told by the look before any change: nothing more goes to a drive that was pulled.
+    if (vaultPtr->isDriveGone())
+        return -EIO;
     bool noted = false;
     const int written = guarded("fuse_write", -ENOENT, [&] {
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
@@ -189,6 +193,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
                 return 0;
             }
             if (keptOpen.remove(file)) {
+                keptChanged();
                 disposeKept(file);
                 return 0;
             }
@@ -196,6 +201,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
             return 0;
         });
     });
+    handles.remove(h);
     delete h;
     // Outside the item locks: the vault's lock comes first.
     if (changed)
@@ -206,13 +212,19 @@ int FuseOperations::release(const QString &path, quint64 handle)
     return result == -ENOENT ? 0 : result;
 }
 
+bool FuseOperations::writesInPlace(VYNFile *file) const
+{
+    return file->ownsStorage() || vaultPtr->holdsWriteLock();
+}
+
 int FuseOperations::resizeFile(VYNFile *file, qint64 size)
 {
     if (const int refused = roomRefusal(size - file->getSize_imp(), false))
         return refused;
     // A growth writes every zero, which takes the disk's time: the rest of the mount goes on
-    // meanwhile. The caller holds the file's lock; its stored data are its own already.
-    if (size > file->getSize_imp() && file->ownsStorage())
+    // meanwhile. The caller holds the file's lock; where the data are written in place, no other
+    // lock is held for writing.
+    if (size > file->getSize_imp() && writesInPlace(file))
         stepAside();
     // A full drive answers "no space", as for a write.
     return file->resize(size) ? 0 : -file->writeError();
@@ -232,7 +244,7 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             std::unique_ptr<VYNItemTryLocker> folder;
             VYNItem *item = childUnderLock(path, folder);
             auto *file = qobject_cast<VYNFile *>(item);
-            if (file && !file->ownsStorage()) {
+            if (file && !writesInPlace(file)) {
                 folder.reset();
                 item = childUnderLock(path, folder, true);
                 file = qobject_cast<VYNFile *>(item);
@@ -260,6 +272,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
+        if (vaultPtr->isDriveGone())
+            return -EIO;
         const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
             const int done = resizeFile(file, size);
             noteForJournal(file, true);
@@ -373,6 +387,11 @@ int FuseOperations::refusedWrite(const char *what, const QString &path)
     if (vaultPtr->isWrittenElsewhere()) {
         LOG_DEBUG << what << "refused, another program writes the vault:" << path;
         return -EROFS;
+    }
+    // The folder loaded or nothing: an empty mount point of a drive pulled is not the vault.
+    if (vaultPtr->driveRefusal() != 0) {
+        LOG_DEBUG << what << "refused, the drive of the vault is gone:" << path;
+        return -EIO;
     }
     // Asked at every change, not once: the drive may become read-only or go while mounted.
     const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());

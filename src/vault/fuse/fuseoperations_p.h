@@ -25,6 +25,8 @@ namespace fuseops {
 struct FuseHandle
 {
     QPointer<VYNFile> file;
+    // libfuse's node of the file, once a request named both; 0 before.
+    quint64 node = 0;
 };
 
 inline FuseHandle *handleOf(quint64 handle)
@@ -73,19 +75,6 @@ inline bool lastNameTooLong(const QString &path)
 
 // A new file's stored data: its header, in the drive's blocks.
 constexpr qint64 newFileRoom = 4096;
-
-// libfuse's name for a file removed while open: ".fuse_hidden", its node and a count, in hex.
-inline bool isHiddenName(QStringView name)
-{
-    const QLatin1String prefix(".fuse_hidden");
-    if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
-        return false;
-    for (const QChar c : name.mid(prefix.size())) {
-        if (!std::isxdigit(c.unicode() < 128 ? c.unicode() : 0))
-            return false;
-    }
-    return true;
-}
 
 inline QStringView lastName(const QString &path)
 {
@@ -142,7 +131,7 @@ int FuseOperations::withHandleFile(const QString &path, quint64 handle, bool wri
     // vault's write lock, a first change of data this program did not make gives the file a new
     // id, under that write lock.
     std::unique_ptr<VYNItemTryLocker> folder;
-    const bool takesId = write && !file->ownsStorage() && !vaultPtr->holdsWriteLock();
+    const bool takesId = write && !writesInPlace(file);
     if (childUnderLock(path, folder, takesId) != file) {
         // Renamed or moved by another program while open here: the kernel still names it by the
         // path it was opened with, the handle by its item.
