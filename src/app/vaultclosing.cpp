@@ -38,12 +38,16 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
         // whose lock was lost while it wrote may hold changes of its own still: their save is
         // refused and told, never dropped. An autosave that runs has taken the mark and may still
         // fail: its end is waited for and it counts as a save needed.
-        if (vault->writeAccess() == VaultWriteLock::Lost && vault->isSaveNeeded())
-            vault->retakeLostLock();
+        // A lost lock is tried again first: the folder may be back. Where another program took
+        // it meanwhile, the changes are still this one's.
+        const bool lost = vault->isWrittenElsewhere() && vault->writeAccess() == VaultWriteLock::Lost;
+        bool lostWithChanges = lost && vault->isSaveNeeded();
+        if (lostWithChanges && vault->retakeLostLock())
+            lostWithChanges = false;
         const bool readOnly = vault->isWrittenElsewhere();
-        const int access = vault->writeAccess();
-        const bool ownLeft
-            = (access == VaultWriteLock::Lost || access == VaultWriteLock::TwoHolders) && vault->isSaveNeeded();
+        const bool ownLeft = lostWithChanges
+            || ((vault->writeAccess() == VaultWriteLock::Lost || vault->writeAccess() == VaultWriteLock::TwoHolders)
+                && vault->isSaveNeeded());
         const int result = readOnly && !ownLeft ? 0 : vault->saveIfNeeded();
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;

@@ -164,7 +164,7 @@ bool VYNVault::retakeLostLock()
     if (writeState.load() == VaultWriteLock::Lost)
         checkWriteLock();
     takeoverTask.waitForFinished();
-    return writeState.load() != VaultWriteLock::Lost;
+    return !isWrittenElsewhere();
 }
 
 void VYNVault::queueSharedDeletion(const QString &path, VYNItemContainer *holder)

@@ -5,6 +5,7 @@
 #include "testutil.h"
 #include "tmpfs.h"
 #include "vaulttestfixture.h"
+#include "vaultwritelock.h"
 #include "vynexception.h"
 #include "vynlogging.h"
 
@@ -34,6 +35,7 @@ private slots:
     void lockedItemIsReported();
     void heldRootIsReported();
     void failedSaveIsReported();
+    void lostLockTakenByAnotherKeepsTheChanges();
     void exitWithAVaultItCannotSaveAsksFirst_data();
     void exitWithAVaultItCannotSaveAsksFirst();
     void itemTasksAreAwaited();
@@ -211,6 +213,36 @@ void TestMainWindowShutdown::failedSaveIsReported()
         said.endsWith(QStringLiteral("\n\nThe system gave this reason: No such file or directory.")), qPrintable(said));
     QCOMPARE(log.count('E', QStringLiteral("saving vault failed")), 1);
     QVERIFY(vault->isLoaded()); // never taken as saved
+}
+
+// The lock file removed while this program had changes unsaved, and another program took the
+// lock at its name: the window's end cannot save them and says so; they are not dropped as a
+// reader's would be.
+void TestMainWindowShutdown::lostLockTakenByAnotherKeepsTheChanges()
+{
+    AppHome home;
+    AppHome::writeSettings();
+    const VYNKey key;
+    const QString dir = home.path() + QStringLiteral("/taken");
+    auto window = startWindow();
+    VYNVault *vault = addRootVault(dir, key, QStringLiteral("Travel"));
+    QCOMPARE(vault->save(), 0);
+    vault->addFolder(QStringLiteral("Fresh"));
+    QVERIFY(QFile::remove(dir + QStringLiteral("/") + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    QCOMPARE(other.take(dir), VaultWriteLock::Held);
+    // Found lost before the window's end, as at a write or a heartbeat.
+    QVERIFY(vault->isWrittenElsewhere());
+    QCOMPARE(vault->writeAccess(), int(VaultWriteLock::Lost));
+
+    BoxAnswerer boxes;
+    window.reset();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("The vault \"Travel\" could not be saved.")),
+        qPrintable(boxes.texts.first()));
+    QVERIFY(vault->isLoaded());
+    QVERIFY(vault->findChild(QStringLiteral("Fresh")));
+    QVERIFY(!savedWithFolder(dir, key, QStringLiteral("Fresh")));
 }
 
 void TestMainWindowShutdown::exitWithAVaultItCannotSaveAsksFirst_data()
