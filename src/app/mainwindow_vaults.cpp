@@ -582,8 +582,11 @@ int MainWindow::refresh_vaults()
                     // Left loaded: its changes wait for the drive, and the vault tells the loss.
                     vault->driveRefusal();
                 } else if (vault->isLoaded()) {
-                    // Back, or never gone: what waited is saved and the mount runs, as at a logon.
-                    reconnectReturningVault(vault, VYNFileSystem::entryFolder(entry));
+                    // Back, at its folder or another: what waited is saved and the mount runs, as
+                    // at a logon. A vault whose drive stayed is left as it is.
+                    const QString folder = VYNFileSystem::entryFolder(entry);
+                    if (vault->isDriveGone() || folder != vault->getVaultDir())
+                        reconnectReturningVault(vault, folder);
                 } else if (!vault->isLoaded() && attached) {
                     LOG_DEBUG << "load the vault on this flash drive";
                     vault->setVaultDir(VYNFileSystem::entryFolder(entry));

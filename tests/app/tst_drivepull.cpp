@@ -5,6 +5,7 @@
 #include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "testutil.h"
 #include "tmpfs.h"
 
 #include <QScopeGuard>
@@ -40,6 +41,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void pulledDriveTakesNoChangeAndGetsThemBack();
+    void anotherDrivesEventLeavesAVaultThatStayed();
 
 private:
     QString fuseReason;
@@ -138,6 +140,32 @@ void TestDrivePull::pulledDriveTakesNoChangeAndGetsThemBack()
     top.sort();
     QCOMPARE(top, QStringList({ QStringLiteral("after.txt"), QStringLiteral("docs"), QStringLiteral("made") }));
     QCOMPARE(savedChildNames(folder, entry.key, QStringLiteral("/docs")), QStringList { QStringLiteral("before.txt") });
+}
+
+// A drive plugged in while a vault's own drive stays: that vault was never away, and nothing of a
+// return is done to it (no save on the window's thread, no "is back").
+void TestDrivePull::anotherDrivesEventLeavesAVaultThatStayed()
+{
+    LogonHome setup;
+    const QString stick = setup.attachStick('b', "STICK-1");
+    const VYNFileSystemEntry entry
+        = setup.makeStickVault(QStringLiteral("Stick"), stick, QStringLiteral("STICK-1"), { QStringLiteral("docs") });
+    setup.setUp({ { QStringLiteral("MountType"), 0 } }, { entry });
+    auto window = startWindow();
+    ScriptedDialogs dialogs;
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    VYNVault *vault = rootVault(QStringLiteral("Stick"));
+    QVERIFY(vault && vault->isLoaded());
+    vault->addFolder(QStringLiteral("waiting"));
+
+    LogCapture log;
+    setup.attachStick('c', "STICK-2");
+    MainWindow::driveAdded = true;
+    window->MountUnmountUSB();
+    QCOMPARE(log.count('I', QStringLiteral("is back")), 0);
+    QVERIFY(vault->isSaveNeeded()); // left to its autosave
+    QCOMPARE(dialogs.records.size(), 0);
 }
 
 KW_TEST_MAIN(TestDrivePull)
