@@ -266,8 +266,6 @@ private:
     // Another copy of the program writes the vault: the box that says so, and true; false
     // when this program may change it.
     bool refuseWrittenElsewhere(VYNVault *vault);
-    // refuseReadOnlyVault for a copy or move into target of the moved items (none for a copy).
-    bool refuseTransfer(VYNItem *target, const QList<VYNItem *> &moved);
     static QList<VYNItem *> itemsAt(const QStringList &paths);
     // Work that would write a vault another copy of the program changes: skipped, and told
     // (%1 the vault's name) in the status line.

@@ -261,18 +261,6 @@ QList<VYNItem *> MainWindow::itemsAt(const QStringList &paths)
     return items;
 }
 
-bool MainWindow::refuseTransfer(VYNItem *target, const QList<VYNItem *> &moved)
-{
-    // Asked before anything is written: a move is refused whole when either side may not change.
-    if (refuseReadOnlyVault(target))
-        return true;
-    for (VYNItem *item : moved) {
-        if (refuseReadOnlyVault(item))
-            return true;
-    }
-    return false;
-}
-
 void MainWindow::on_actionMoveItem_triggered()
 {
     AutoLockPause pause(*this);

@@ -35,19 +35,17 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
         }
         // Read-only while another copy of the program writes it: nothing here is its own. A vault
-        // whose lock was lost while it wrote may hold changes of its own still: their save is
-        // refused and told, never dropped. An autosave that runs has taken the mark and may still
-        // fail: its end is waited for and it counts as a save needed.
-        // A lost lock is tried again first: the folder may be back. Where another program took
-        // it meanwhile, the changes are still this one's.
+        // whose lock was lost while it wrote may hold changes of its own still: the lock is tried
+        // again first (the folder may be back); where that fails, or another program took it
+        // meanwhile, their save is refused and told, never dropped. An autosave that runs has
+        // taken the mark and may still fail: its end is waited for and it counts as a save needed.
         const bool lost = vault->isWrittenElsewhere() && vault->writeAccess() == VaultWriteLock::Lost;
-        bool lostWithChanges = lost && vault->isSaveNeeded();
-        if (lostWithChanges && vault->retakeLostLock())
-            lostWithChanges = false;
+        if (lost && vault->isSaveNeeded())
+            vault->retakeLostLock();
         const bool readOnly = vault->isWrittenElsewhere();
-        const bool ownLeft = lostWithChanges
-            || ((vault->writeAccess() == VaultWriteLock::Lost || vault->writeAccess() == VaultWriteLock::TwoHolders)
-                && vault->isSaveNeeded());
+        const int access = vault->writeAccess();
+        const bool ownLeft
+            = vault->isSaveNeeded() && (lost || access == VaultWriteLock::Lost || access == VaultWriteLock::TwoHolders);
         const int result = readOnly && !ownLeft ? 0 : vault->saveIfNeeded();
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;

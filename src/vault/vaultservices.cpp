@@ -3,8 +3,10 @@
 #include "vynciphers.h"
 #include "vyncryptofile.h"
 #include "vynsettings.h"
+#include "vynvault.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -12,6 +14,25 @@
 
 #include <atomic>
 #include <memory>
+
+bool MainWindowServices::refuseTransfer(VYNItem *target, const QList<VYNItem *> &moved)
+{
+    QSet<VYNVault *> asked;
+    const auto refuses = [&](VYNItem *item) {
+        VYNVault *vault = nullptr;
+        if (!item || item->getVault(vault) != VYNItem::VaultFound || !vault || asked.contains(vault))
+            return false;
+        asked.insert(vault);
+        return refuseReadOnlyVault(item);
+    };
+    if (refuses(target))
+        return true;
+    for (VYNItem *item : moved) {
+        if (refuses(item))
+            return true;
+    }
+    return false;
+}
 
 namespace {
 

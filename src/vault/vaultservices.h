@@ -44,6 +44,9 @@ public:
     // A change of the item's vault that this program may not write (another copy writes it, its
     // drive is read-only): the box that says so, and true; false when it may.
     virtual bool refuseReadOnlyVault(VYNItem *item) = 0;
+    // The same for a copy or move into target of the moved items (none for a copy), asked before
+    // anything is written: refused whole when either side may not change. Each vault is asked once.
+    bool refuseTransfer(VYNItem *target, const QList<VYNItem *> &moved);
     // The window that titles, activates and raises for a drop.
     virtual QWidget *hostWidget() = 0;
     // The object whose appLocked() signal tells of the lock (the window itself; may be null).

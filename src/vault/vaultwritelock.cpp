@@ -119,10 +119,13 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
 {
     release();
     folderPath = folder;
+    // Asked before every change: encoded once.
+    folderName = QFile::encodeName(folder);
     refusedBecause.clear();
     systemError.clear();
     const QString path = folder + QLatin1Char('/') + fileName();
     const QByteArray encoded = QFile::encodeName(path);
+    lockName = encoded;
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     bool made = true;
     // The owner's alone; in a folder its group shares, the group's too (given below).
@@ -291,12 +294,11 @@ bool VaultWriteLock::atName() const
     struct stat there;
     // No folder at the name (a drive gone, a folder moved away): no lock of another there either,
     // and every write there fails and is told as it is.
-    if (::stat(QFile::encodeName(folderPath).constData(), &there) != 0)
+    if (::stat(folderName.constData(), &there) != 0)
         return errno == ENOENT || errno == ENOTDIR;
     if (there.st_dev != folderDevice || there.st_ino != folderInode)
         return false;
-    const QByteArray path = QFile::encodeName(folderPath + QLatin1Char('/') + fileName());
-    return ::lstat(path.constData(), &there) == 0 && there.st_dev == fileDevice && there.st_ino == fileInode;
+    return ::lstat(lockName.constData(), &there) == 0 && there.st_dev == fileDevice && there.st_ino == fileInode;
 }
 
 void VaultWriteLock::writeHolder()

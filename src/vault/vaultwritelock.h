@@ -73,6 +73,8 @@ private:
     bool tokenMode = false; // the file system refused the lock: the token stands in
     bool confirmed = false;
     QString folderPath;
+    QByteArray folderName;
+    QByteArray lockName;
     QString refusedBecause;
     QString systemError;
     QByteArray seenContent; // what the file held at the last look

@@ -142,9 +142,8 @@ public:
     // (VaultWriteLock::State), taken at the load or the vault's making.
     int writeAccess() const { return writeState.load(); }
     // A way out: a lost lock is had again now where the vault stands at its name again, rather
-    // than at the next heartbeat, so that its changes are saved. True once this program writes
-    // the vault again; false while the lock is still lost or another program took it.
-    bool retakeLostLock();
+    // than at the next heartbeat, so that its changes are saved.
+    void retakeLostLock();
     // Read-only here: another program writes the vault, or its lock file is not the program's or
     // cannot be had, or the lock held is no longer the file at its name, or another holds it
     // too. Nothing of the vault is written here, and every change is refused. writeAccess()

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtEndian>
 
@@ -145,9 +146,8 @@ int VYNVault::commitJournal(bool sync)
                 return result;
         }
     }
-    // Held once from here on, and let go at every return.
-    QMutexLocker saveLock(&saveMutex);
-    saveMutex.unlock();
+    // Held from here on, and let go at every return.
+    const auto releaseSave = qScopeGuard([this] { saveMutex.unlock(); });
     // A promise also covers what earlier changes wrote without a sync.
     if (!journal.hasPending())
         return !sync || journal.syncWritten() ? VYNException::NoError : save();
@@ -157,7 +157,8 @@ int VYNVault::commitJournal(bool sync)
         return VYNException::VaultNotFound;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
-    journal.setSoleWriter(holdsWriteLock());
+    // Its lock was just found at its name: the state tells the rest.
+    journal.setSoleWriter(writeAccess() == VaultWriteLock::Held);
     int saved = -1; // no full save tried yet
     // A change's own entry folds the journal only once it would pass what a load reads (canTake
     // below): the autosave folds it meanwhile, so a burst of changes never waits for a full save.

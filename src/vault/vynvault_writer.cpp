@@ -159,12 +159,11 @@ void VYNVault::checkWriteLock()
     takeoverTask = startPoolTask("taking the vault over", [this] { takeOverWriting(); });
 }
 
-bool VYNVault::retakeLostLock()
+void VYNVault::retakeLostLock()
 {
     if (writeState.load() == VaultWriteLock::Lost)
         checkWriteLock();
     takeoverTask.waitForFinished();
-    return !isWrittenElsewhere();
 }
 
 void VYNVault::queueSharedDeletion(const QString &path, VYNItemContainer *holder)

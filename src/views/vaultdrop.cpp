@@ -121,14 +121,12 @@ QString clashText(const char *sentence, const QString &path, const QString &targ
 bool refusesChange(MainWindowServices *host, const QString &targetPath, const QStringList &moved)
 {
     VYNFileSystem *root = VYNFileSystem::instance();
-    if (host->refuseReadOnlyVault(root->getItemByPath(targetPath)))
-        return true;
+    QList<VYNItem *> sources;
     for (const QString &path : moved) {
-        VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path);
-        if (item && host->refuseReadOnlyVault(item))
-            return true;
+        if (VYNItem *item = path.isEmpty() ? nullptr : root->getItemByPath(path))
+            sources.append(item);
     }
-    return false;
+    return host->refuseTransfer(root->getItemByPath(targetPath), sources);
 }
 
 // The copy-or-move loop of vault items dropped on a container.
