@@ -115,6 +115,11 @@ void VaultWriteLock::setSameMomentTokensForTests(bool same)
     sameMomentTokens.store(same);
 }
 
+bool VaultWriteLock::tokenAlone()
+{
+    return !sameMomentTokens.load();
+}
+
 VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs)
 {
     release();

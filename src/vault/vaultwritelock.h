@@ -62,6 +62,9 @@ public:
     // Tests stand in for programs that took the token in the same moment: no token of another is
     // honoured or noticed, so that both write.
     static void setSameMomentTokensForTests(bool same);
+    // Whether a token, once written, is this program's alone until a check finds another's (not
+    // where tests let two write).
+    static bool tokenAlone();
 
 private:
     State lockOnce(qint64 freshMs);

@@ -428,6 +428,10 @@ VYNJournal::Lock::Lock(VYNJournal &journal)
     QElapsedTimer waited;
     waited.start();
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // A drive that takes no locks: the vault's token keeps one writer there instead, and the
+        // entries of another that wrote in the same moment are still followed before an append.
+        if (errno == ENOLCK || errno == ENOTSUP || errno == EOPNOTSUPP)
+            break;
         if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() > lockWaitMs) {
             LOG_ERROR << "journal: its lock could not be had" << QFile::decodeName(path) << std::strerror(errno);
             ::close(fd);

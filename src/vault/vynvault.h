@@ -152,6 +152,9 @@ public:
     // No other program writes the vault while this one has it loaded, and the lock it holds is
     // still the file at the lock file's name.
     bool holdsWriteLock() const;
+    // The one writer: it holds the lock, or its token stands in for one on a drive without locks.
+    // No other program writes the journal then.
+    bool writesAlone() const;
     // The one question every path asks before it writes anything of the vault (stored data,
     // indexes, revisions, the version file): throws WriteProtected while another program writes
     // it, so that a refusal leaves the disk as it was.

@@ -27,6 +27,11 @@ bool writing(int state)
     return state == VaultWriteLock::Held || state == VaultWriteLock::Unsupported;
 }
 
+bool alone(int state)
+{
+    return state == VaultWriteLock::Held || (state == VaultWriteLock::Unsupported && VaultWriteLock::tokenAlone());
+}
+
 }
 
 bool VYNVault::isWrittenElsewhere() const
@@ -41,6 +46,11 @@ bool VYNVault::isWrittenElsewhere() const
 bool VYNVault::holdsWriteLock() const
 {
     return writeState.load() == VaultWriteLock::Held && !lostWriteLock();
+}
+
+bool VYNVault::writesAlone() const
+{
+    return alone(writeState.load()) && !lostWriteLock();
 }
 
 bool VYNVault::lostWriteLock() const

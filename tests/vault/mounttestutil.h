@@ -105,6 +105,7 @@ struct ServedMount
 {
     QProcess helper;
     QString point;
+    int access = -1; // the vault's write access the helper said last ("access <state>")
 
     bool start(const QString &program, const QStringList &arguments, const QByteArray &keyLine)
     {
@@ -122,6 +123,7 @@ struct ServedMount
                 continue;
             }
             const QString line = QString::fromLocal8Bit(helper.readLine()).trimmed();
+            noteAccess(line);
             if (!line.startsWith(QLatin1String("mounted ")))
                 continue;
             point = line.mid(8);
@@ -132,6 +134,26 @@ struct ServedMount
             return isFuseMount(point);
         }
         return false;
+    }
+
+    // Waits up to ms for the helper to say that its vault's write access is now one of states.
+    bool waitForAccess(const QList<int> &states, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!states.contains(access) && helper.state() == QProcess::Running && clock.elapsed() < ms) {
+            if (!helper.canReadLine())
+                helper.waitForReadyRead(100);
+            else
+                noteAccess(QString::fromLocal8Bit(helper.readLine()).trimmed());
+        }
+        return states.contains(access);
+    }
+
+    void noteAccess(const QString &line)
+    {
+        if (line.startsWith(QLatin1String("access ")))
+            access = line.mid(7).toInt();
     }
 
     // SIGKILL, then what a restart does first: the dead mount is detached.

@@ -1,6 +1,7 @@
 // What a real mount answered 0 is there after the program holding it is killed (SIGKILL) and the
 // vault loaded afresh, with no save in between: data changes, tree changes, and a database's
-// commits. A second program reading the vault meanwhile answers its reads without EIO.
+// commits; the same on a drive that refuses advisory locks, where the token stands in for the lock.
+// A second program reading the vault meanwhile answers its reads without EIO.
 
 #include "mounttestutil.h"
 #include "testmain.h"
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -82,13 +84,18 @@ struct Program
 {
     ServedMount served;
 
-    bool start(const QString &dir, const QString &home, const VYNKey &key, const QString &autosave)
+    // lockless: the drive refuses advisory locks, and the program writes under its token.
+    bool start(
+        const QString &dir, const QString &home, const VYNKey &key, const QString &autosave, bool lockless = false)
     {
         QDir().mkpath(home);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
         served.helper.setProcessEnvironment(environment);
-        return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosave }, key.toHex().toLatin1());
+        QStringList arguments { dir, "Work", "open", autosave };
+        if (lockless)
+            arguments << "token";
+        return served.start(FUSE_CRASH_HELPER, arguments, key.toHex().toLatin1());
     }
     QString at(const QString &path) const { return served.point + path; }
     ~Program() { served.kill(); }
@@ -107,6 +114,7 @@ private slots:
     void aDataChangeOutlivesTheKill();
     void aTreeChangeOutlivesTheKill_data();
     void aTreeChangeOutlivesTheKill();
+    void aDatabaseKeepsEveryCommitThroughKills_data();
     void aDatabaseKeepsEveryCommitThroughKills();
     void theReaderAnswersWhileTheWriterRewrites_data();
     void theReaderAnswersWhileTheWriterRewrites();
@@ -155,14 +163,23 @@ void TestKilledMount::aDataChangeOutlivesTheKill_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("lockless");
     const QByteArray ten("ten bytes!");
-    QTest::newRow("truncated to zero and written") << "ftruncate" << ten;
-    QTest::newRow("opened with O_TRUNC and written") << "trunc-open" << ten;
-    QTest::newRow("truncated by name and written") << "truncate" << ten;
-    QTest::newRow("appended") << "append" << doc + ten;
-    QTest::newRow("written past the end") << "past-end" << doc + QByteArray(5000, '\0') + ten;
-    QByteArray same = randomBytes(docSize, 79);
-    QTest::newRow("overwritten, same length") << "same-length" << same;
+    const QByteArray same = randomBytes(docSize, 79);
+    const QList<std::tuple<const char *, QString, QByteArray>> rows {
+        { "truncated to zero and written", "ftruncate", ten },
+        { "opened with O_TRUNC and written", "trunc-open", ten },
+        { "truncated by name and written", "truncate", ten },
+        { "appended", "append", doc + ten },
+        { "written past the end", "past-end", doc + QByteArray(5000, '\0') + ten },
+        { "overwritten, same length", "same-length", same },
+    };
+    for (const bool lockless : { false, true }) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s%s", std::get<0>(row), lockless ? ", no locks" : "")
+                << std::get<1>(row) << std::get<2>(row) << lockless;
+        }
+    }
 }
 
 // The saved 200,000-byte file changed through the mount of a new process, every call answered
@@ -171,12 +188,14 @@ void TestKilledMount::aDataChangeOutlivesTheKill()
 {
     QFETCH(QString, change);
     QFETCH(QByteArray, expected);
+    QFETCH(bool, lockless);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
-    const QString dir = savedVault("data-" + change);
+    const QString label = change + (lockless ? "-lockless" : "");
+    const QString dir = savedVault("data-" + label);
     QVERIFY(!dir.isEmpty());
     Program program;
-    QVERIFY(program.start(dir, tmp.path() + "/home-data-" + change, key, noAutosave));
+    QVERIFY(program.start(dir, tmp.path() + "/home-data-" + label, key, noAutosave, lockless));
     const QString path = program.at("/doc.bin");
     const QByteArray ten("ten bytes!");
     int answered = -1;
@@ -208,28 +227,32 @@ void TestKilledMount::aDataChangeOutlivesTheKill()
     auto *file = qobject_cast<VYNFile *>(vault->findItem("/doc.bin"));
     QVERIFY(file);
     QCOMPARE(file->getSize(), qint64(expected.size()));
-    QCOMPARE(decryptedContent(file, tmp.path() + "/out/" + change), expected);
+    QCOMPARE(decryptedContent(file, tmp.path() + "/out/" + label), expected);
 }
 
 void TestKilledMount::aTreeChangeOutlivesTheKill_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char *change :
-        { "unlink", "rename", "move", "create", "mkdir", "rmdir", "time set", "20 files and sync" })
-        QTest::newRow(change) << QString(change);
+    QTest::addColumn<bool>("lockless");
+    for (const bool lockless : { false, true }) {
+        for (const char *change :
+            { "unlink", "rename", "move", "create", "mkdir", "rmdir", "time set", "20 files and sync" })
+            QTest::addRow("%s%s", change, lockless ? ", no locks" : "") << QString(change) << lockless;
+    }
 }
 
 // Each change answered 0 through the mount, the program killed at once: the next load has it.
 void TestKilledMount::aTreeChangeOutlivesTheKill()
 {
     QFETCH(QString, change);
+    QFETCH(bool, lockless);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
-    const QString label = QString(change).replace(' ', '-');
+    const QString label = QString(change).replace(' ', '-') + (lockless ? "-lockless" : "");
     const QString dir = savedVault("tree-" + label);
     QVERIFY(!dir.isEmpty());
     Program program;
-    QVERIFY(program.start(dir, tmp.path() + "/home-tree-" + label, key, noAutosave));
+    QVERIFY(program.start(dir, tmp.path() + "/home-tree-" + label, key, noAutosave, lockless));
     const qint64 stamp = 978307200; // 2001-01-01 00:00 UTC
     int answered = -1;
     if (change == "unlink") {
@@ -291,14 +314,23 @@ void TestKilledMount::aTreeChangeOutlivesTheKill()
 
 // sqlite in DELETE journal mode with synchronous=FULL commits a row, and the program holding the
 // mount is killed right after: the next program finds every committed row and a sound database.
+void TestKilledMount::aDatabaseKeepsEveryCommitThroughKills_data()
+{
+    QTest::addColumn<bool>("lockless");
+    QTest::newRow("locked") << false;
+    QTest::newRow("no locks") << true;
+}
+
 void TestKilledMount::aDatabaseKeepsEveryCommitThroughKills()
 {
+    QFETCH(bool, lockless);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
     const QString sqlite = QStandardPaths::findExecutable("sqlite3");
     if (sqlite.isEmpty())
         QSKIP("the sqlite3 program is not installed (Debian package sqlite3)");
-    const QString dir = savedVault("sqlite");
+    const QString label = lockless ? "sqlite-lockless" : "sqlite";
+    const QString dir = savedVault(label);
     QVERIFY(!dir.isEmpty());
     const auto run = [&](const QString &db, const QString &sql) {
         QProcess p;
@@ -311,7 +343,10 @@ void TestKilledMount::aDatabaseKeepsEveryCommitThroughKills()
     const int kills = 20;
     for (int round = 0; round <= kills; ++round) {
         Program program;
-        QVERIFY(program.start(dir, tmp.path() + "/home-sqlite", key, "0"));
+        QVERIFY(program.start(dir, tmp.path() + "/home-" + label, key, "0", lockless));
+        // Without locks the killed program's token stands until it is stale: read-only until then.
+        if (lockless)
+            QVERIFY(program.served.waitForAccess({ VaultWriteLock::Unsupported }, 30000));
         const QString db = program.at("/Sub/db.sqlite");
         if (round == 0) {
             QCOMPARE(run(db, pragmas + "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT);"), QByteArray("delete"));

@@ -426,9 +426,9 @@ bool FuseOperations::noteForJournal(VYNFile *file, bool always)
 
 int FuseOperations::keep(int result)
 {
-    // Without the write lock (a drive that takes none) other programs write the journal too, and
-    // the changes meet at the saves' merge instead.
-    if (result != 0 || !vaultPtr->holdsWriteLock())
+    // Only the one writer: where two write at once (tokens taken in the same moment) a save would
+    // take the other's entries in as its own, past the merge that keeps both versions.
+    if (result != 0 || !vaultPtr->writesAlone())
         return result;
     return guarded("fuse: keeping a change", -EIO, [&] {
         const int kept = vaultPtr->commitJournal(false);
