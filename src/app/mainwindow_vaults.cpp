@@ -57,7 +57,15 @@ void MainWindow::connectVault(VYNVault *vault)
     const auto unique = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
     connect(vault, &VYNVault::vaultChanged, this, &MainWindow::vault_changed, unique);
     connect(vault, &VYNVault::vaultRefresh, this, &MainWindow::vault_refresh, unique);
-    connect(vault, &VYNVault::vaultDamaged, this, &MainWindow::vault_damaged, unique);
+    // Queued: its box waits after the heartbeat that found the damage, never inside it.
+    disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
+    connect(
+        vault, &VYNVault::vaultDamaged, this,
+        [this, guarded = QPointer<VYNVault>(vault)](VYNVault *) {
+            if (guarded && guarded->isLoaded())
+                vault_damaged(guarded);
+        },
+        Qt::QueuedConnection);
     connect(vault, &VYNVault::itemsChanged, this, &MainWindow::vault_itemsChanged, unique);
     connect(vault, &VYNVault::mountFailed, this, &MainWindow::vault_mountFailed, unique);
     connect(vault, &VYNVault::writeAccessChanged, this, &MainWindow::vault_writeAccessChanged, unique);
@@ -203,6 +211,15 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
         ui->statusBar->showMessage(tr("Another copy of the program is changing the vault %1: it is open here "
                                       "read-only until that copy closes it.")
                                        .arg(vault->getName()));
+        // Taken over while this program wrote it (stopped, or its lock lost): its own changes stay.
+        if (vault->isSaveNeeded()) {
+            AutoLockPause pause(*this);
+            warn(tr("Another copy of the program took the vault %1 over while this program was stopped or had "
+                    "lost its lock, and changes it now. The changes made here that are not saved yet are kept in "
+                    "this program while it runs, and saved once it writes the vault again (when the other copy "
+                    "closes it). Until then the vault is open here read-only.")
+                     .arg(vault->getName()));
+        }
         break;
     case VaultWriteLock::Held:
         ui->statusBar->showMessage(

@@ -65,8 +65,9 @@ QString writtenElsewhereText(const VYNVault *vault)
     if (access == VaultWriteLock::TwoHolders)
         return QCoreApplication::translate("MainWindow",
             "The vault %1 is used from two places whose locks do not reach each other: another copy of the "
-            "program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in "
-            "one of the two places (log off there), then log on again here.")
+            "program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked "
+            "at again every few seconds: as soon as only one of them holds it, that one writes it again. To have "
+            "it so, close it in one of the two places (log off there).")
             .arg(vault->getName(), host.isEmpty() ? QStringLiteral("?") : host,
                 since.isValid() ? QLocale().toString(since, QLocale::ShortFormat) : QStringLiteral("?"));
     if (host.isEmpty() || !since.isValid())

@@ -31,9 +31,13 @@ std::atomic<bool> sameMomentTokens { false };
 QString refusalText(const char *why, const QString &path)
 {
     return QCoreApplication::translate("MainWindowClass",
-        "%1 is not the program's lock file (%2), so nothing "
-        "of this vault is written here.")
-        .arg(path, QCoreApplication::translate("MainWindowClass", why));
+               "%1 is not the program's lock file (%2), so nothing "
+               "of this vault is written here.")
+               .arg(path, QCoreApplication::translate("MainWindowClass", why))
+        + QLatin1Char(' ')
+        + QCoreApplication::translate("MainWindowClass",
+            "It is looked at again every few seconds: once it is moved away or removed, the program makes its "
+            "lock file there and writes the vault again.");
 }
 
 QList<QByteArray> linesOf(const QByteArray &content)
@@ -122,7 +126,13 @@ bool VaultWriteLock::tokenAlone()
 
 VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs)
 {
+    // Taken again (after a loss, or what stood at the name gone): this program's token is still
+    // its own, never another copy's.
+    const QByteArray ownToken = token;
+    const QByteArray ownSince = since;
     release();
+    token = ownToken;
+    since = ownSince;
     folderPath = folder;
     // Asked before every change: encoded once.
     folderName = QFile::encodeName(folder);
@@ -241,7 +251,7 @@ VaultWriteLock::State VaultWriteLock::lockOnce(qint64 freshMs)
                 << (unsupportedLock(error) ? "" : "(taken for a file system without advisory locks)");
     tokenMode = true;
     seenSince.start();
-    if (!sameMomentTokens.load() && freshToken(seenContent, freshMs)) {
+    if (!sameMomentTokens.load() && freshToken(seenContent, freshMs) && tokenOf(seenContent) != token) {
         LOG_INFO << "another program's token stands in the vault's lock file:" << folderPath;
         return current = HeldElsewhere;
     }
@@ -259,6 +269,16 @@ VaultWriteLock::State VaultWriteLock::check(qint64 freshMs)
         }
         const QByteArray there = readContent();
         if (!sameMomentTokens.load() && tokenOf(there) != token) {
+            seenContent = there;
+            seenSince.restart();
+            noteRival(there);
+            if (tokenMode && !tokenOf(there).isEmpty() && ownTokenStale(freshMs)) {
+                // Stopped longer than a token counts as renewed: the other took it as let go, and
+                // writes now. This one reads from here on.
+                LOG_WARNING << "another program took the vault while this one was stopped, from" << hostIn(there) << ":"
+                            << folderPath;
+                return current = HeldElsewhere;
+            }
             LOG_ERROR << "another program holds the vault's lock too, from" << hostIn(there) << ":" << folderPath;
             // This one's token again, so that the other finds it at its next look.
             writeHolder();
@@ -266,10 +286,13 @@ VaultWriteLock::State VaultWriteLock::check(qint64 freshMs)
             return current = TwoHolders;
         }
         confirmed = !sameMomentTokens.load();
-        if (tokenMode)
-            writeHolder(); // renewed
+        // Renewed also under flock: a program on a client whose locks do not reach this one finds
+        // it fresh and reads.
+        writeHolder();
         return current;
     }
+    if (current == TwoHolders)
+        return settleTwoHolders(freshMs);
     if (current != HeldElsewhere)
         return current;
     if (!atName()) {
@@ -290,6 +313,49 @@ VaultWriteLock::State VaultWriteLock::check(qint64 freshMs)
     LOG_INFO << "the token in the vault's lock file was let go or not renewed:" << folderPath;
     writeHolder();
     return current = Unsupported;
+}
+
+VaultWriteLock::State VaultWriteLock::settleTwoHolders(qint64 freshMs)
+{
+    if (!atName()) {
+        LOG_ERROR << "the vault's lock file or folder was removed or replaced:" << folderPath;
+        return current = Lost;
+    }
+    const QByteArray there = readContent();
+    noteRival(there);
+    // The other's token renewed within freshMs, as this program saw it: it still holds.
+    const bool rivalLive = !rival.isEmpty() && rivalSeen.isValid() && rivalSeen.elapsed() <= freshMs;
+    // Both look at the same two tokens: the lower one writes on and the other yields, whatever
+    // the order of their looks.
+    if (rivalLive && rival < token) {
+        if (!tokenMode)
+            return current; // a reader by flock would take its own lock again at once
+        LOG_INFO << "the other holder's token is the live one: this program reads the vault" << folderPath;
+        seenContent = there;
+        seenSince.restart();
+        return current = HeldElsewhere;
+    }
+    LOG_INFO << "one holder of the vault's lock again, this program:" << folderPath;
+    rival.clear();
+    writeHolder();
+    return current = tokenMode ? Unsupported : Held;
+}
+
+void VaultWriteLock::noteRival(const QByteArray &there)
+{
+    const QByteArray other = tokenOf(there);
+    if (other.isEmpty() || other == token || there == rivalContent)
+        return;
+    rival = other;
+    rivalContent = there;
+    rivalSeen.restart();
+}
+
+bool VaultWriteLock::ownTokenStale(qint64 limitMs) const
+{
+    return tokenMode
+        && (!renewedSince.isValid() || renewedSince.elapsed() > limitMs
+            || qAbs(QDateTime::currentMSecsSinceEpoch() - renewedAt) > limitMs);
 }
 
 bool VaultWriteLock::atName() const
@@ -320,8 +386,12 @@ void VaultWriteLock::writeHolder()
     const QByteArray holder
         = mark + since + '\n' + token + '\n' + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n';
     if (::pwrite(fd, holder.constData(), size_t(holder.size()), 0) != holder.size()
-        || ::ftruncate(fd, holder.size()) != 0)
+        || ::ftruncate(fd, holder.size()) != 0) {
         LOG_WARNING << "the vault's lock file does not name its holder:" << std::strerror(errno);
+    } else {
+        renewedSince.start();
+        renewedAt = QDateTime::currentMSecsSinceEpoch();
+    }
     seenContent = holder;
 }
 
@@ -340,6 +410,11 @@ void VaultWriteLock::release()
     confirmed = false;
     token.clear();
     since.clear();
+    rival.clear();
+    rivalContent.clear();
+    rivalSeen.invalidate();
+    renewedSince.invalidate();
+    renewedAt = 0;
     seenContent.clear();
     fileDevice = folderDevice = 0;
     fileInode = folderInode = 0;

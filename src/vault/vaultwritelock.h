@@ -27,7 +27,7 @@ public:
         Lost, // the lock file or the folder at their names are no longer the ones held: nothing
               // written until the lock is had again by name
         TwoHolders, // another holder's token in the lock file: both hold a lock the other's does
-                    // not reach, and neither writes
+                    // not reach, and neither writes until one token is the live one
     };
 
     VaultWriteLock() = default;
@@ -40,9 +40,13 @@ public:
     // of another renewed within freshMs counts as held where the file system takes no lock.
     State take(const QString &folder, qint64 freshMs = 3000);
     // At each heartbeat: the holder checks that it still holds the file at the name and that the
-    // token there is its own (renewing it where it stands in for the lock); another tries the
-    // name again, and takes it when its holder let go.
+    // token there is its own, and renews it; one that finds another's token after a gap of its
+    // own (it was stopped) yields. Two holders look again, and the one whose token is the live
+    // one writes again. Another tries the name again, and takes it when its holder let go.
     State check(qint64 freshMs);
+    // Where the token stands in for the lock: not renewed within limitMs (the program was stopped
+    // or its heartbeat held up), so another may have taken it meanwhile.
+    bool ownTokenStale(qint64 limitMs) const;
     // The last check read this program's own token back (never where tests let both write).
     bool tokenConfirmed() const { return confirmed; }
     // Whether the descriptor held is still the file at the lock file's name in the folder taken.
@@ -68,6 +72,8 @@ public:
 
 private:
     State lockOnce(qint64 freshMs);
+    State settleTwoHolders(qint64 freshMs);
+    void noteRival(const QByteArray &there);
     State refuse(State state, const QString &why, const QByteArray &content);
     void writeHolder();
     QByteArray readContent() const;
@@ -84,6 +90,11 @@ private:
     QElapsedTimer seenSince; // since the content changed, as this program saw it
     QByteArray token;
     QByteArray since;
+    QByteArray rival; // the other holder's token, as last seen there
+    QByteArray rivalContent;
+    QElapsedTimer rivalSeen; // since the other holder's lines last changed
+    QElapsedTimer renewedSince; // this program's own token, as it last wrote it
+    qint64 renewedAt = 0; // the same by the clock (a suspended machine's)
     dev_t fileDevice = 0;
     ino_t fileInode = 0;
     dev_t folderDevice = 0;

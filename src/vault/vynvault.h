@@ -433,6 +433,8 @@ private:
     void checkWriteLock();
     // The lock held is no longer the file at its name: marked lost (told by the heartbeat).
     bool lostWriteLock() const;
+    // On a drive without locks: this program's token was not renewed for a while.
+    bool tokenLapsed() const;
     // A heartbeat found the token this program's own: what was held back for two is queued.
     void tokenConfirmed();
     // The index watch had again at the same names, after the lock was had from a folder or file

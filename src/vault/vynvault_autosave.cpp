@@ -271,8 +271,18 @@ void VYNVault::heartbeat()
             emit itemsChanged(this);
         // A loss noticed at a write is told before the lock is had again, or read from another.
         for (int step = 0; self && step < 2; ++step) {
-            if (writeAccessToTell.exchange(false))
-                emit writeAccessChanged(this, writeState.load());
+            // Its box waits after the heartbeat, never inside it: the lock and its token are
+            // checked and renewed meanwhile.
+            if (writeAccessToTell.exchange(false)) {
+                const int access = writeState.load();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, access] {
+                        if (isLoaded())
+                            emit writeAccessChanged(this, access);
+                    },
+                    Qt::QueuedConnection);
+            }
             if (self && step == 0)
                 checkWriteLock();
         }

@@ -38,7 +38,7 @@ bool VYNVault::isWrittenElsewhere() const
 {
     const int state = writeState.load();
     if (writing(state))
-        return lostWriteLock();
+        return lostWriteLock() || (state == VaultWriteLock::Unsupported && tokenLapsed());
     return state == VaultWriteLock::HeldElsewhere || state == VaultWriteLock::Refused
         || state == VaultWriteLock::Unusable || state == VaultWriteLock::Lost || state == VaultWriteLock::TwoHolders;
 }
@@ -50,7 +50,16 @@ bool VYNVault::holdsWriteLock() const
 
 bool VYNVault::writesAlone() const
 {
-    return alone(writeState.load()) && !lostWriteLock();
+    const int state = writeState.load();
+    return alone(state) && !lostWriteLock() && (state != VaultWriteLock::Unsupported || !tokenLapsed());
+}
+
+bool VYNVault::tokenLapsed() const
+{
+    // Refused well before another program may take the token as let go, never after: the
+    // heartbeat that renews it next, or finds it taken, decides.
+    QMutexLocker locker(&writeLockMutex);
+    return writeLock.ownTokenStale(tokenFreshMs() * 2 / 3);
 }
 
 bool VYNVault::lostWriteLock() const
@@ -127,21 +136,24 @@ void VYNVault::checkWriteLock()
     if (takingOver.load())
         return;
     const int before = writeState.load();
-    if (before != VaultWriteLock::Lost && before != VaultWriteLock::HeldElsewhere && !writing(before))
+    if (before == VaultWriteLock::NotTried)
         return;
+    // What stood at the lock's name or kept it from being had is tried again, as a lost lock is.
+    const bool retaken
+        = before == VaultWriteLock::Lost || before == VaultWriteLock::Refused || before == VaultWriteLock::Unusable;
     bool afresh = false;
     {
         QMutexLocker locker(&writeLockMutex);
         // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
-        afresh = before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
+        afresh = retaken || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
         // Only where a vault stands at the name: an empty mount point gets no lock file.
         struct stat index;
         const bool vaultAtName
             = ::lstat(QFile::encodeName(vaultDir + QStringLiteral("/index.dat")).constData(), &index) == 0
             && S_ISREG(index.st_mode);
-        VaultWriteLock::State now = before != VaultWriteLock::Lost ? writeLock.check(tokenFreshMs())
-            : vaultAtName                                          ? writeLock.take(vaultDir, tokenFreshMs())
-                                                                   : VaultWriteLock::Unusable;
+        VaultWriteLock::State now = !retaken ? writeLock.check(tokenFreshMs())
+            : vaultAtName                    ? writeLock.take(vaultDir, tokenFreshMs())
+                                             : VaultWriteLock::Unusable;
         // A folder or lock file that is not there now (moved away, a drive gone for a moment):
         // still lost, tried again at the next heartbeat.
         if (before == VaultWriteLock::Lost && now == VaultWriteLock::Unusable) {

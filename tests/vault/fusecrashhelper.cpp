@@ -3,8 +3,10 @@
 // "create" or "open", autosave quiet time in ms (0: the program's own pace). The key arrives on
 // standard input; "mounted <folder>" on standard output says the mount is up. A fifth argument
 // "nolock" plays a file system that takes no advisory locks, written by both programs as when they took
-// its token in the same moment; "token" the same with the token standing in for the lock. Each change of what the
-// vault's write lock allows is said as "access <state>"; "quit" on standard input saves and unloads the vault, as the
+// its token in the same moment; "token" the same with the token standing in for the lock; a sixth, "box", waits
+// 8 s at the first "access" told where the token stands in, as the window's box does. Each change of what the
+// vault's write lock allows is said as "access <state>", followed by "unsaved" where changes wait for a save;
+// "quit" on standard input saves and unloads the vault, as the
 // program's end does, and ends with "unloaded"; "exit" ends it as the window's Exit Anyway does: one save, "saved
 // <code>" on standard output, and the vault unloaded without another.
 #include "processsetup.h"
@@ -12,8 +14,10 @@
 #include "vaulttestfixture.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -58,9 +62,19 @@ int main(int argc, char **argv)
     vault = setup.open(key);
     if (!vault || vault->load() != 0 || !vault->isMounted())
         return 3;
-    QObject::connect(vault, &VYNVault::writeAccessChanged, [](VYNVault *, int access) {
-        std::printf("access %d\n", access);
+    const bool box = argc > 6 && QByteArray(argv[6]) == "box";
+    QObject::connect(vault, &VYNVault::writeAccessChanged, [vault, box](VYNVault *, int access) {
+        std::printf("access %d\n%s", access, vault->isSaveNeeded() ? "unsaved\n" : "");
         std::fflush(stdout);
+        static bool shown = false;
+        if (box && access == VaultWriteLock::Unsupported && !shown) {
+            shown = true;
+            QEventLoop modal;
+            QTimer::singleShot(8000, &modal, &QEventLoop::quit);
+            modal.exec();
+            std::printf("box closed\n");
+            std::fflush(stdout);
+        }
     });
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray typed;

@@ -106,6 +106,7 @@ struct ServedMount
     QProcess helper;
     QString point;
     int access = -1; // the vault's write access the helper said last ("access <state>")
+    bool unsaved = false; // and that changes waited for a save then
 
     bool start(const QString &program, const QStringList &arguments, const QByteArray &keyLine)
     {
@@ -136,24 +137,29 @@ struct ServedMount
         return false;
     }
 
-    // Waits up to ms for the helper to say that its vault's write access is now one of states.
+    // Waits up to ms for the helper to say that its vault's write access is now one of states;
+    // what it said until then is read whole.
     bool waitForAccess(const QList<int> &states, int ms)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!states.contains(access) && helper.state() == QProcess::Running && clock.elapsed() < ms) {
-            if (!helper.canReadLine())
-                helper.waitForReadyRead(100);
-            else
+        for (;;) {
+            while (helper.canReadLine())
                 noteAccess(QString::fromLocal8Bit(helper.readLine()).trimmed());
+            if (states.contains(access) || helper.state() != QProcess::Running || clock.elapsed() >= ms)
+                return states.contains(access);
+            helper.waitForReadyRead(100);
         }
-        return states.contains(access);
     }
 
     void noteAccess(const QString &line)
     {
-        if (line.startsWith(QLatin1String("access ")))
+        if (line.startsWith(QLatin1String("access "))) {
             access = line.mid(7).toInt();
+            unsaved = false;
+        } else if (line == QLatin1String("unsaved")) {
+            unsaved = true;
+        }
     }
 
     // SIGKILL, then what a restart does first: the dead mount is detached.

@@ -121,7 +121,8 @@ struct Program
     ServedMount served;
     QString home;
 
-    bool start(const QString &dir, const QString &homeDir, const VYNKey &key, const QStringList &extra = {})
+    bool start(const QString &dir, const QString &homeDir, const VYNKey &key, const QStringList &extra = {},
+        const QString &autosave = "300")
     {
         home = homeDir;
         QDir().mkpath(home);
@@ -129,7 +130,7 @@ struct Program
         environment.insert("HOME", home);
         served.helper.setProcessEnvironment(environment);
         return served.start(
-            FUSE_CRASH_HELPER, QStringList { dir, "Work", "open", "300" } + extra, key.toHex().toLatin1());
+            FUSE_CRASH_HELPER, QStringList { dir, "Work", "open", autosave } + extra, key.toHex().toLatin1());
     }
     QString at(const QString &path) const { return served.point + path; }
     // "quit": saves, unloads and ends as the program's end does.
@@ -201,6 +202,11 @@ private slots:
     void storedDataIsFreedOnceTheTokenIsFoundItsOwn();
     void everyAcknowledgedLineOutlivesALostLock_data();
     void everyAcknowledgedLineOutlivesALostLock();
+    void aTokenIsRenewedWhileItsBoxIsOpen();
+    void aStoppedWriterYieldsToTheOneThatTookOver();
+    void aFlockHolderKeepsAClientWithoutLocksReading();
+    void whatBlocksTheLockIsTriedAgain_data();
+    void whatBlocksTheLockIsTriedAgain();
 
 private:
     QTemporaryDir tmp;
@@ -859,7 +865,9 @@ void TestVaultWriter::twoHoldersFindEachOther_data()
 }
 
 // Two programs that each hold the lock as far as they can tell: each reads its token back at
-// each heartbeat, finds the other's, and neither writes any more; both users are told.
+// each heartbeat, finds the other's, and neither writes any more; both users are told. It is
+// looked at again at each heartbeat: of two that both run, exactly one writes again and the other
+// reads; a token line of another that is not renewed holds nothing once it is stale.
 void TestVaultWriter::twoHoldersFindEachOther()
 {
     QFETCH(bool, flock);
@@ -876,7 +884,8 @@ void TestVaultWriter::twoHoldersFindEachOther()
         QVERIFY(QFile::resize(lock, 0));
         QFile file(lock);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.write(holderContent("elsewhere", "0123", QDateTime::currentDateTime())) > 0);
+        // The lower token: the other program writes on while it renews it.
+        QVERIFY(file.write(holderContent("elsewhere", "0000", QDateTime::currentDateTime())) > 0);
         file.close();
         holders = { a.vault };
     } else {
@@ -892,8 +901,11 @@ void TestVaultWriter::twoHoldersFindEachOther()
         told << std::make_shared<QSignalSpy>(vault, &VYNVault::writeAccessChanged);
     const QByteArray index = readTestFile(dir + "/index.dat");
     for (int i = 0; i < holders.size(); ++i) {
-        QTRY_COMPARE_WITH_TIMEOUT(holders.at(i)->writeAccess(), int(VaultWriteLock::TwoHolders), 2000);
-        QVERIFY(holders.at(i)->isWrittenElsewhere());
+        // Without locks the two settle within a heartbeat or two: only their telling is left.
+        if (flock) {
+            QTRY_COMPARE_WITH_TIMEOUT(holders.at(i)->writeAccess(), int(VaultWriteLock::TwoHolders), 2000);
+            QVERIFY(holders.at(i)->isWrittenElsewhere());
+        }
         // Told once (after the drive without locks, where it is one).
         const auto timesTold = [&] {
             int times = 0;
@@ -902,18 +914,41 @@ void TestVaultWriter::twoHoldersFindEachOther()
             return times;
         };
         QTRY_COMPARE_WITH_TIMEOUT(timesTold(), 1, 2000);
-        holders.at(i)->addFolder("Refused");
-        QCOMPARE(holders.at(i)->save(), int(VYNException::WriteProtected));
+        if (flock) {
+            holders.at(i)->addFolder("Refused");
+            QCOMPARE(holders.at(i)->save(), int(VYNException::WriteProtected));
+        }
     }
-    QTest::qWait(200);
-    for (int i = 0; i < holders.size(); ++i)
-        QCOMPARE(told.at(i)->last().at(1).toInt(), int(VaultWriteLock::TwoHolders));
     QCOMPARE(readTestFile(dir + "/index.dat"), index);
     if (flock) {
+        QTest::qWait(200);
+        QCOMPARE(told.at(0)->last().at(1).toInt(), int(VaultWriteLock::TwoHolders));
         // The other program finds a token not its own at its next look, and the box names it.
-        QVERIFY(!readTestFile(lock).contains("\n0123\n"));
+        QVERIFY(!readTestFile(lock).contains("\n0000\n"));
         QCOMPARE(a.vault->writerHost(), QString("elsewhere"));
+        // Never renewed: stale after a few seconds, and this program writes again.
+        QTRY_VERIFY_WITH_TIMEOUT(a.vault->holdsWriteLock(), 8000);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(a.vault->save(), 0);
+        QVERIFY(savedPaths(dir, key).contains("/Refused"));
+        return;
     }
+    const auto writers = [&] {
+        int count = 0;
+        for (VYNVault *vault : holders)
+            count += vault->writeAccess() == VaultWriteLock::Unsupported && !vault->isWrittenElsewhere();
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(writers(), 1, 3000);
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(500); // heartbeats of both: still one
+    QCOMPARE(writers(), 1);
+    VYNVault *writer = holders.at(0)->isWrittenElsewhere() ? holders.at(1) : holders.at(0);
+    VYNVault *reader = writer == holders.at(0) ? holders.at(1) : holders.at(0);
+    QCOMPARE(reader->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    writer->addFolder("Written");
+    QCOMPARE(writer->save(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(reader->findItem("/Written"), 5000);
 }
 
 void TestVaultWriter::storedDataIsFreedOnceTheTokenIsFoundItsOwn_data()
@@ -1031,6 +1066,152 @@ void TestVaultWriter::everyAcknowledgedLineOutlivesALostLock()
     }
     QVERIFY2(toldByA.contains("access " + QByteArray::number(VaultWriteLock::Lost) + "\n"), toldByA.right(2000));
     QVERIFY(refused > 0); // one of them was a reader at any time
+}
+
+// A drive without locks: the first program's box that tells so stays open for longer than a token
+// counts as renewed. A second program that loads meanwhile reads: the first one's heartbeat renews
+// the token while the box waits.
+void TestVaultWriter::aTokenIsRenewedWhileItsBoxIsOpen()
+{
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/tokenbox";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-tokenbox"));
+    Program a;
+    Program b;
+    QVERIFY(a.start(dir, tmp.path() + "/tokenbox-a", key, { "token", "box" }));
+    QVERIFY(a.served.waitForAccess({ VaultWriteLock::Unsupported }, 5000)); // the box is open now
+    QTest::qWait(4000); // longer than a token counts as renewed
+    QVERIFY(b.start(dir, tmp.path() + "/tokenbox-b", key, { "token" }));
+    QTest::qWait(1500); // heartbeats of both
+    b.served.waitForAccess({ VaultWriteLock::Unsupported }, 0);
+    QCOMPARE(b.served.access, int(VaultWriteLock::HeldElsewhere));
+    QCOMPARE(writeWhole(b.at("/b.txt"), "b", O_CREAT), EROFS);
+    QCOMPARE(writeWhole(a.at("/a2.txt"), "a", O_CREAT), 0);
+}
+
+// A drive without locks: a writer stopped (SIGSTOP) longer than its token counts as renewed is
+// taken over by the reader. Continued, it yields: a write it was asked while stopped is refused,
+// it reads from then on and keeps its changes loaded, told; the other writes on. Every change
+// either answered 0 is in the vault afterwards.
+void TestVaultWriter::aStoppedWriterYieldsToTheOneThatTookOver()
+{
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/stopped";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-stopped"));
+    Program a;
+    Program b;
+    // No autosave in A: its change waits for a save when it is stopped.
+    QVERIFY(a.start(dir, tmp.path() + "/stopped-a", key, { "token" }, "600000"));
+    QVERIFY(a.served.waitForAccess({ VaultWriteLock::Unsupported }, 5000));
+    {
+        // Answered, with no fsync that would save it.
+        QFile before(a.at("/before.txt"));
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        QCOMPARE(before.write("before the stop"), qint64(15));
+        before.close();
+        QCOMPARE(before.error(), QFileDevice::NoError);
+    }
+    QVERIFY(b.start(dir, tmp.path() + "/stopped-b", key, { "token" }));
+    QVERIFY(b.served.waitForAccess({ VaultWriteLock::HeldElsewhere }, 5000));
+
+    const pid_t stopped = pid_t(a.served.helper.processId());
+    QCOMPARE(::kill(stopped, SIGSTOP), 0);
+    QVERIFY(b.served.waitForAccess({ VaultWriteLock::Unsupported }, 15000));
+    QTest::qWait(3000); // past A's own freshness too
+    QCOMPARE(writeWhole(b.at("/by-b.txt"), "written by b", O_CREAT), 0);
+    // Asked of A while it is stopped, answered once it goes on.
+    int queued = -1;
+    std::thread asker([&] { queued = writeWhole(a.at("/queued.txt"), "queued", O_CREAT); });
+    QTest::qWait(200);
+    QCOMPARE(::kill(stopped, SIGCONT), 0);
+    asker.join();
+    QCOMPARE(queued, EROFS);
+    QVERIFY(a.served.waitForAccess({ VaultWriteLock::HeldElsewhere }, 5000));
+    QTest::qWait(2000); // heartbeats of both: one writer still
+    a.served.waitForAccess({ VaultWriteLock::Unsupported, VaultWriteLock::TwoHolders }, 0);
+    b.served.waitForAccess({ VaultWriteLock::HeldElsewhere, VaultWriteLock::TwoHolders }, 0);
+    QCOMPARE(a.served.access, int(VaultWriteLock::HeldElsewhere));
+    QCOMPARE(b.served.access, int(VaultWriteLock::Unsupported));
+    QCOMPARE(writeWhole(a.at("/after-a.txt"), "a", O_CREAT), EROFS);
+    QCOMPARE(writeWhole(b.at("/after-b.txt"), "b", O_CREAT), 0);
+    // A's own change was still unsaved when it yielded: it keeps the vault loaded and tells so.
+    QVERIFY(a.served.helper.state() == QProcess::Running);
+    QVERIFY(a.served.unsaved);
+    QVERIFY(b.quit());
+    QVERIFY(a.quit());
+    const QStringList saved = savedPaths(dir, key);
+    for (const QString path : { "/before.txt", "/by-b.txt", "/after-b.txt" })
+        QVERIFY2(saved.contains(path), qPrintable(saved.join(' ')));
+    QVERIFY(!saved.contains("/queued.txt") && !saved.contains("/after-a.txt"));
+}
+
+// A program holding flock renews its token too: a program on a client whose flock does not reach
+// it (a drive without locks there) finds the token fresh and reads, also long after its load.
+void TestVaultWriter::aFlockHolderKeepsAClientWithoutLocksReading()
+{
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/flockclient";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-flockclient"));
+    Program a;
+    Program b;
+    QVERIFY(a.start(dir, tmp.path() + "/flockclient-a", key));
+    QCOMPARE(a.served.access, int(VaultWriteLock::Held));
+    QVERIFY(b.start(dir, tmp.path() + "/flockclient-b", key, { "token" }));
+    QTest::qWait(5000); // longer than a token counts as renewed
+    b.served.waitForAccess({ VaultWriteLock::Unsupported }, 0);
+    QCOMPARE(b.served.access, int(VaultWriteLock::HeldElsewhere));
+    QCOMPARE(writeWhole(b.at("/b.txt"), "b", O_CREAT), EROFS);
+    QCOMPARE(writeWhole(a.at("/a2.txt"), "a", O_CREAT), 0);
+}
+
+void TestVaultWriter::whatBlocksTheLockIsTriedAgain_data()
+{
+    QTest::addColumn<QString>("there");
+    QTest::newRow("a link") << "link";
+    QTest::newRow("a file with another name") << "hardlink";
+}
+
+// A link or a file of other names put at the lock's name while the vault is written: nothing is
+// written and the user is told what stands there; once it is gone, the program writes again
+// within a few heartbeats, without a restart.
+void TestVaultWriter::whatBlocksTheLockIsTriedAgain()
+{
+    QFETCH(QString, there);
+    const QString dir = tmp.path() + "/blocked-" + there;
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-blocked"));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    const QString target = tmp.path() + "/blocked-target-" + there;
+    QVERIFY(writeTestFile(target, "keep"));
+    VaultSetup a(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QVERIFY(a.vault->holdsWriteLock());
+    QVERIFY(QFile::remove(lock));
+    const QByteArray encoded = QFile::encodeName(lock);
+    if (there == "link")
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), encoded.constData()), 0);
+    else
+        QCOMPARE(::link(QFile::encodeName(target).constData(), encoded.constData()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(a.vault->writeAccess(), int(VaultWriteLock::Refused), 2000);
+    QVERIFY2(a.vault->writeLockRefusal().contains(lock), qPrintable(a.vault->writeLockRefusal()));
+    a.vault->addFolder("Waited");
+    QCOMPARE(a.vault->save(), int(VYNException::WriteProtected));
+    QTest::qWait(200); // heartbeats: still refused, and what stands there untouched
+    QCOMPARE(a.vault->writeAccess(), int(VaultWriteLock::Refused));
+    QCOMPARE(readTestFile(target), QByteArray("keep"));
+
+    QVERIFY(QFile::remove(lock));
+    QTRY_VERIFY_WITH_TIMEOUT(a.vault->holdsWriteLock(), 2000);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(a.vault->save(), 0);
+    QCOMPARE(readTestFile(target), QByteArray("keep"));
+    a.drop();
+    QCOMPARE(savedPaths(dir, key), QStringList({ "/Waited", "/a.txt" }));
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultWriter)
