@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QPointer>
+#include <QTimer>
 
 bool MainWindow::driveAdded = false;
 bool MainWindow::driveRemoved = false;
@@ -57,15 +58,18 @@ void MainWindow::connectVault(VYNVault *vault)
     const auto unique = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
     connect(vault, &VYNVault::vaultChanged, this, &MainWindow::vault_changed, unique);
     connect(vault, &VYNVault::vaultRefresh, this, &MainWindow::vault_refresh, unique);
-    // Queued: its box waits after the heartbeat that found the damage, never inside it.
+    // Its question waits after the heartbeat that found the damage, never inside it; one already
+    // waiting or open takes in the damage raised again meanwhile.
     disconnect(vault, &VYNVault::vaultDamaged, this, nullptr);
-    connect(
-        vault, &VYNVault::vaultDamaged, this,
-        [this, guarded = QPointer<VYNVault>(vault)](VYNVault *) {
+    connect(vault, &VYNVault::vaultDamaged, this, [this, guarded = QPointer<VYNVault>(vault)](VYNVault *) {
+        if (!damageQuestionLock().tryLock(1))
+            return;
+        QTimer::singleShot(0, this, [this, guarded] {
+            damageQuestionLock().unlock();
             if (guarded && guarded->isLoaded())
                 vault_damaged(guarded);
-        },
-        Qt::QueuedConnection);
+        });
+    });
     connect(vault, &VYNVault::itemsChanged, this, &MainWindow::vault_itemsChanged, unique);
     connect(vault, &VYNVault::mountFailed, this, &MainWindow::vault_mountFailed, unique);
     connect(vault, &VYNVault::writeAccessChanged, this, &MainWindow::vault_writeAccessChanged, unique);

@@ -351,6 +351,14 @@ void VaultWriteLock::noteRival(const QByteArray &there)
     rivalSeen.restart();
 }
 
+bool VaultWriteLock::renewIfOwn()
+{
+    if (!tokenMode || current != Unsupported || !atName() || tokenOf(readContent()) != token)
+        return false;
+    writeHolder();
+    return true;
+}
+
 bool VaultWriteLock::ownTokenStale(qint64 limitMs) const
 {
     return tokenMode

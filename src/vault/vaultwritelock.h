@@ -47,6 +47,8 @@ public:
     // Where the token stands in for the lock: not renewed within limitMs (the program was stopped
     // or its heartbeat held up), so another may have taken it meanwhile.
     bool ownTokenStale(qint64 limitMs) const;
+    // Renews this program's token now where it is still the one at the name; false otherwise.
+    bool renewIfOwn();
     // The last check read this program's own token back (never where tests let both write).
     bool tokenConfirmed() const { return confirmed; }
     // Whether the descriptor held is still the file at the lock file's name in the folder taken.

@@ -56,10 +56,11 @@ bool VYNVault::writesAlone() const
 
 bool VYNVault::tokenLapsed() const
 {
-    // Refused well before another program may take the token as let go, never after: the
-    // heartbeat that renews it next, or finds it taken, decides.
+    // Looked at well before another program may take the token as let go: renewed here while it
+    // is still this program's (a busy heartbeat), refused once another's stands there.
     QMutexLocker locker(&writeLockMutex);
-    return writeLock.ownTokenStale(tokenFreshMs() * 2 / 3);
+    // A renewal leaves the lock's state as it was: asked by every const question before a write.
+    return writeLock.ownTokenStale(tokenFreshMs() * 2 / 3) && !const_cast<VaultWriteLock &>(writeLock).renewIfOwn();
 }
 
 bool VYNVault::lostWriteLock() const

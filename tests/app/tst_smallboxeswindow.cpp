@@ -1,7 +1,8 @@
 // Boxes that refuse or tell a small thing, in real windows on an X server (ctest runs this under
 // Xvfb), reached as the user reaches them: a password changed to itself, a new vault inside
-// another vault's folder, a vault's drive pulled while it is open, and a write through the mount
-// cut by the lock. Each is saved as a PNG in the build tree and checked not to be blank.
+// another vault's folder, a vault's drive pulled while it is open, a vault another copy took over
+// while this one was stopped, and a write through the mount cut by the lock. Each is saved as a PNG in the build tree
+// and checked not to be blank.
 
 #include "screenshots.h"
 #include "scripteddialogs.h"
@@ -47,6 +48,12 @@ void TestSmallBoxesWindow::boxes_data()
                                      "more is written to the vault, and the changes not saved yet are kept in this "
                                      "program: put the drive back, and they are saved to it. Until then, do not exit "
                                      "the program.";
+    QTest::newRow("taken over while stopped")
+        << "taken over"
+        << "Another copy of the program took the vault V over while this program was stopped or had lost its lock, "
+           "and changes it now. The changes made here that are not saved yet are kept in this program while it "
+           "runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault "
+           "is open here read-only.";
     QTest::newRow("write cut by the lock") << "cut write"
                                            << "@ was being written through the folder in My Vaults when the vault "
                                               "was locked: check that it is whole.";
@@ -85,6 +92,16 @@ void TestSmallBoxesWindow::boxes()
         home.window->connectVault(vault);
         dialogs << grab;
         emit vault->driveRemoved(vault);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
+    } else if (kind == QLatin1String("taken over")) {
+        // As the vault's heartbeat tells it once it yielded with a change of its own unsaved.
+        VYNVault *vault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("V"));
+        QVERIFY(vault);
+        vault->addFolder(QStringLiteral("Made here"));
+        QVERIFY(vault->isSaveNeeded());
+        home.window->connectVault(vault);
+        dialogs << grab;
+        emit vault->writeAccessChanged(vault, VaultWriteLock::HeldElsewhere);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
     } else {
         // As the logon after the lock names it.
