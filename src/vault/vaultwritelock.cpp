@@ -130,6 +130,8 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
     // its own, never another copy's.
     const QByteArray ownToken = token;
     const QByteArray ownSince = since;
+    // Tried again at each heartbeat: what keeps the lock from being had is logged once.
+    const bool again = current == Refused || current == Unusable;
     release();
     token = ownToken;
     since = ownSince;
@@ -152,13 +154,15 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP || error == ENXIO || error == EISDIR || error == EWOULDBLOCK) {
-            LOG_ERROR << "the vault's lock file is refused:" << path << std::strerror(error);
+            if (!again)
+                LOG_ERROR << "the vault's lock file is refused:" << path << std::strerror(error);
             return refuse(Refused, refusalText(QT_TRANSLATE_NOOP("MainWindowClass", "a link or no regular file"), path),
                 QByteArray());
         }
         // Another account's file, a read-only drive, a folder this user may not write: no lock,
         // so nothing is written from here. What the file says of its holder is told.
-        LOG_ERROR << "the vault's lock file cannot be had:" << path << std::strerror(error);
+        if (!again)
+            LOG_ERROR << "the vault's lock file cannot be had:" << path << std::strerror(error);
         systemError = QString::fromLocal8Bit(std::strerror(error));
         fd = ::open(encoded.constData(), O_RDONLY | flags);
         struct stat seen;
@@ -184,7 +188,8 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
             why = QT_TRANSLATE_NOOP("MainWindowClass", "it belongs to another user");
     }
     if (why) {
-        LOG_ERROR << "the vault's lock file is refused:" << path << why;
+        if (!again)
+            LOG_ERROR << "the vault's lock file is refused:" << path << why;
         const QByteArray content = readContent();
         const QString told = refusalText(why, path);
         return refuse(
