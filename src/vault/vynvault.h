@@ -1,6 +1,7 @@
 #ifndef VYNVAULT_H
 #define VYNVAULT_H
 
+#include "changegate.h"
 #include "runmark.h"
 #include "vaultroom.h"
 #include "vaultwritelock.h"
@@ -299,6 +300,9 @@ public:
 
     // Serialises this vault's saves: "index.dat" and every folder index.
     QRecursiveMutex *getSaveMutex() const { return &saveMutex; }
+    // Every change of the vault through the mount, and each stored content the window replaces,
+    // passes here; a backup holds it for its closing moment (taken before the save mutex).
+    ChangeGate &changeGate() const { return changes; }
 
     // Stored data of a removed item (a storage file, a folder index) stays on disk until an index
     // save that no longer names it has finished: holder is the folder whose index listed it.
@@ -589,6 +593,7 @@ private:
     mutable QMutex timerMutex;
     // Guards the writing of "index.dat" and of every folder index; taken before any item lock.
     mutable QRecursiveMutex saveMutex;
+    mutable ChangeGate changes;
     struct PendingDeletion
     {
         QString path;

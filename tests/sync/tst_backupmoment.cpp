@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestBackupMoment : public QObject
 {
@@ -29,7 +31,9 @@ private slots:
     void unsavedMountWriteIsInTheBackup();
     void writeDuringTheCopyReadsWhole_data();
     void writeDuringTheCopyReadsWhole();
-    void fileThatKeepsChangingIsNamed();
+    void fileWrittenAtEveryChunkIsTakenWhole();
+    void strangerAtAStoredNameFailsNamed_data();
+    void strangerAtAStoredNameFailsNamed();
     void locksStayOutAndSizeLeavesHiddenOut();
 
 private:
@@ -158,22 +162,60 @@ void TestBackupMoment::writeDuringTheCopyReadsWhole()
         qPrintable(QStringLiteral("%1 bytes: %2").arg(restored.size()).arg(QString::fromLatin1(restored.left(40)))));
 }
 
-// Written again at every pass: the backup fails, and its text names the file.
-void TestBackupMoment::fileThatKeepsChangingIsNamed()
+// Written at every chunk the copy reads, in place and within its times: the backup holds the
+// writes for its closing moment, and takes the file as it stands then.
+void TestBackupMoment::fileWrittenAtEveryChunkIsTakenWhole()
 {
     QCOMPARE(ops->mknod("/busy.bin"), 0);
-    QVERIFY(writeThrough("/busy.bin", QByteArray(100 * 1024, 'a'), 0, true));
+    QVERIFY(writeThrough("/busy.bin", QByteArray(300 * 1024, 'a'), 0, true));
     QCOMPARE(vault->save(), 0);
-    const QString storage = qobject_cast<VYNFile *>(vault->findItem("/busy.bin"))->getFullPhysicalFileName();
     Backup backup;
-    char next = 'b';
+    int writes = 0;
+    char last = 'a';
     connect(&backup, &Backup::progress, this, [&](qint64 bytes) {
-        if (bytes == Backup::ChunkSize)
-            QVERIFY(writeThrough("/busy.bin", QByteArray(1000, next++), 0, false));
+        if (bytes == Backup::ChunkSize) {
+            last = char('b' + writes++ % 24);
+            QVERIFY(writeThrough("/busy.bin", QByteArray(300 * 1024, last), 0, false));
+        }
     });
     QString made;
+    const int result = backup.backupVault(vault, tmp.filePath("backups"), false, 0, &made);
+    QVERIFY2(result == Backup::Copied, qPrintable(backup.errorText()));
+    QVERIFY(writes > 1);
+    QCOMPARE(restoredContent(made, "/busy.bin"), QByteArray(300 * 1024, last));
+}
+
+void TestBackupMoment::strangerAtAStoredNameFailsNamed_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to the stored data") << "link";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+// What stands at a stored file's name is not the program's own kind: the backup fails, naming
+// the user's file, and leaves no backup.
+void TestBackupMoment::strangerAtAStoredNameFailsNamed()
+{
+    QFETCH(QString, planted);
+    QCOMPARE(ops->mknod("/Letters.txt"), 0);
+    QVERIFY(writeThrough("/Letters.txt", "dear", 0, true));
+    QCOMPARE(vault->save(), 0);
+    const QString storage = qobject_cast<VYNFile *>(vault->findItem("/Letters.txt"))->getFullPhysicalFileName();
+    const QByteArray at = QFile::encodeName(storage);
+    const QByteArray moved = at + ".elsewhere";
+    QCOMPARE(::rename(at.constData(), moved.constData()), 0);
+    if (planted == "link")
+        QCOMPARE(::symlink(moved.constData(), at.constData()), 0);
+    else if (planted == "fifo")
+        QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(storage));
+    Backup backup;
+    QString made;
     QCOMPARE(backup.backupVault(vault, tmp.filePath("backups"), false, 0, &made), int(Backup::FilesFailed));
-    QVERIFY2(backup.errorText().contains(storage), qPrintable(backup.errorText()));
+    QVERIFY2(backup.errorText().contains("Letters.txt"), qPrintable(backup.errorText()));
+    QVERIFY2(!backup.errorText().contains(QFileInfo(storage).fileName()), qPrintable(backup.errorText()));
     QVERIFY(!QFileInfo::exists(made));
 }
 
