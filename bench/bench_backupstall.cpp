@@ -1,8 +1,9 @@
 // How long a program writing through the mount waits while the vault is backed up: a vault of
 // 1 GiB (or the MiB given) is filled through its mount, then one thread writes 64 KiB in place,
 // with an fsync every eighth write, and times each call, first alone and then during a backup of
-// the vault. The longest of those calls is the stall the backup's closing moment costs a writer.
-// Run as root where /dev/fuse is usable, in a folder on the drive to measure.
+// the vault. The longest of those calls is the stall the backup's closing moment costs a writer;
+// the backup's own log line says how long it held the vault's changes. Run as root where
+// /dev/fuse is usable, in a folder on the drive to measure.
 
 #define BENCH_WITH_VAULT
 #include "backup.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -90,7 +92,7 @@ int main(int argc, char **argv)
 {
     setUpProcess();
     QCoreApplication app(argc, argv);
-    setLogLevel(Warning);
+    setLogLevel(Info);
     const qint64 mib = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 1024;
     QTemporaryDir work(QDir::currentPath() + QStringLiteral("/kw-bench-backupstall-XXXXXX"));
     qputenv("HOME", QFile::encodeName(work.filePath(QStringLiteral("home"))));

@@ -211,10 +211,14 @@ int Backup::copyMoment(VYNVault *vault, const QString &source, const QString &ta
     }
     // No event runs while the changes wait: a save waiting here holds no item lock.
     holdProgress = true;
+    QElapsedTimer held;
+    held.start();
     {
         const auto letGo = qScopeGuard([&] {
             releaseChanges(vault);
             holdProgress = false;
+            LOG_INFO << "the changes of" << vault->getName() << "waited" << held.elapsed()
+                     << "ms for the end of its backup";
         });
         // What a change noted and has not yet kept (a content just replaced) goes into the
         // journal now, so that the records taken follow the stored data taken.
@@ -243,10 +247,10 @@ int Backup::copyMoment(VYNVault *vault, const QString &source, const QString &ta
             result = copyAgain(source, target, changed);
         }
     }
-    const qint64 held = heldProgress;
+    const qint64 heldBytes = heldProgress;
     heldProgress = 0;
-    if (held > 0)
-        emit progress(held);
+    if (heldBytes > 0)
+        emit progress(heldBytes);
     return result;
 }
 
