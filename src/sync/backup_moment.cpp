@@ -168,8 +168,11 @@ bool Backup::holdChanges(VYNVault *vault)
     clock.start();
     while (clock.elapsed() < kHoldLimitMs) {
         if (gate.tryHold(kHoldTryMs)) {
-            if (vault->getSaveMutex()->tryLock(kHoldTryMs))
-                return true;
+            if (vault->getSaveMutex()->tryLock(kHoldTryMs)) {
+                if (journalCaughtUp(vault))
+                    return true;
+                vault->getSaveMutex()->unlock();
+            }
             gate.release();
         }
         // The changes that waited go on for a moment.
@@ -177,6 +180,27 @@ bool Backup::holdChanges(VYNVault *vault)
     }
     LOG_ERROR << "the changes of" << vault->getName() << "could not be held for the end of its backup";
     return false;
+}
+
+bool Backup::journalCaughtUp(VYNVault *vault)
+{
+    if (!vault->isLoaded() || vault->isWrittenElsewhere() || !vault->journalHasPending())
+        return true;
+    // What a change noted and has not yet kept (a content just replaced) goes into the journal,
+    // so that the records taken follow the stored data taken. Its records are read under the
+    // vault's lock, which one that waits at the gate may hold: then the hold is tried again.
+    try {
+        const VYNItemTryLocker records(vault, false, kHoldTryMs);
+        const int kept = vault->commitJournal(false);
+        if (kept != VYNException::NoError)
+            LOG_ERROR << "the journal of" << vault->getName() << "not brought up to date for its backup:" << kept;
+        return true;
+    } catch (const VYNException &e) {
+        if (e.code() == VYNException::Locked)
+            return false;
+        LOG_ERROR << "the journal of" << vault->getName() << "not brought up to date for its backup:" << e.what();
+        return true;
+    }
 }
 
 void Backup::releaseChanges(VYNVault *vault)
@@ -220,14 +244,6 @@ int Backup::copyMoment(VYNVault *vault, const QString &source, const QString &ta
             LOG_INFO << "the changes of" << vault->getName() << "waited" << held.elapsed()
                      << "ms for the end of its backup";
         });
-        // What a change noted and has not yet kept (a content just replaced) goes into the
-        // journal now, so that the records taken follow the stored data taken.
-        try {
-            if (vault->isLoaded() && !vault->isWrittenElsewhere())
-                vault->commitJournal(false);
-        } catch (const VYNException &e) {
-            LOG_ERROR << "the journal of" << vault->getName() << "not brought up to date for its backup:" << e.what();
-        }
         part = IndexPart;
         result = copyFolder(source, target, false);
         part = WholeFolder;

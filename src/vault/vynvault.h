@@ -340,6 +340,8 @@ public:
     // While a save frees the stored data it released, after the journal began anew: a change's
     // entry is appended beside it instead of waiting for its end.
     void openJournalBeside(bool open);
+    // Changes noted for the journal and not yet appended; any thread.
+    bool journalHasPending() const { return journal.hasPending(); }
     // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
     bool journalHoldsEntries() const { return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every

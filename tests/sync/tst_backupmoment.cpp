@@ -16,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 class TestBackupMoment : public QObject
@@ -32,6 +34,7 @@ private slots:
     void writeDuringTheCopyReadsWhole_data();
     void writeDuringTheCopyReadsWhole();
     void fileWrittenAtEveryChunkIsTakenWhole();
+    void contentReplacedMeanwhileRestoresWhole();
     void strangerAtAStoredNameFailsNamed_data();
     void strangerAtAStoredNameFailsNamed();
     void locksStayOutAndSizeLeavesHiddenOut();
@@ -97,6 +100,10 @@ QByteArray TestBackupMoment::restoredContent(const QString &backup, const QStrin
     VaultSetup restored(folder, key);
     if (!restored.open(key) || restored.vault->load() != 0)
         return "<not loaded>";
+    // Loaded whole, as a restore checks it.
+    QString damage;
+    if (!Backup::checkStoredFiles(restored.vault, &damage))
+        return "<damaged: " + damage.toUtf8() + '>';
     auto *file = qobject_cast<VYNFile *>(restored.vault->findItem(path));
     if (!file)
         return "<no item>";
@@ -183,6 +190,53 @@ void TestBackupMoment::fileWrittenAtEveryChunkIsTakenWhole()
     QVERIFY2(result == Backup::Copied, qPrintable(backup.errorText()));
     QVERIFY(writes > 1);
     QCOMPARE(restoredContent(made, "/busy.bin"), QByteArray(300 * 1024, last));
+}
+
+// The window replaces a file's content whole, shorter each time, while the backup runs: the
+// restore holds one content under its own record, never a newer content under an older record.
+void TestBackupMoment::contentReplacedMeanwhileRestoresWhole()
+{
+    QCOMPARE(ops->mknod("/swap.bin"), 0);
+    QVERIFY(writeThrough("/swap.bin", QByteArray(400 * 1024, 'a'), 0, true));
+    QCOMPARE(vault->save(), 0);
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/swap.bin"));
+    QVERIFY(file);
+    std::atomic<bool> stop { false };
+    std::atomic<int> replaced { 0 };
+    std::atomic<int> failures { 0 };
+    std::thread window;
+    Backup backup;
+    connect(&backup, &Backup::progress, this, [&](qint64) {
+        if (window.joinable())
+            return;
+        window = std::thread([&] {
+            for (int n = 1; !stop.load() && n < 39; ++n) {
+                const QString plain = tmp.filePath(QStringLiteral("plain-swap%1").arg(n));
+                if (!writeTestFile(plain, QByteArray((400 - 10 * n) * 1024, char('a' + n % 26)))) {
+                    ++failures;
+                    continue;
+                }
+                try {
+                    file->encrypt(plain);
+                    ++replaced;
+                } catch (const VYNException &e) {
+                    qWarning("not replaced: %s", e.what());
+                    ++failures;
+                }
+            }
+        });
+    });
+    QString made;
+    const int result = backup.backupVault(vault, tmp.filePath("backups"), false, 0, &made);
+    stop.store(true);
+    if (window.joinable())
+        window.join();
+    QVERIFY2(result == Backup::Copied, qPrintable(backup.errorText()));
+    QCOMPARE(failures.load(), 0);
+    QVERIFY(replaced.load() > 0);
+    const QByteArray restored = restoredContent(made, "/swap.bin");
+    QVERIFY2(!restored.isEmpty() && restored.count(restored.at(0)) == restored.size() && restored.size() % 10240 == 0,
+        qPrintable(QStringLiteral("%1 bytes: %2").arg(restored.size()).arg(QString::fromLatin1(restored.left(40)))));
 }
 
 void TestBackupMoment::strangerAtAStoredNameFailsNamed_data()
