@@ -55,10 +55,16 @@ bool fill(const QString &path, qint64 bytes)
     return ::close(fd) == 0 && ok;
 }
 
-// Writes until stop, timing each call.
-Calls writeUntil(const QString &path, const std::atomic<bool> &stop)
+struct Writes
 {
-    Calls calls;
+    Calls writes;
+    Calls syncs;
+};
+
+// Writes until stop, timing each write and each fsync.
+Writes writeUntil(const QString &path, const std::atomic<bool> &stop)
+{
+    Writes calls;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
     if (fd < 0)
         return calls;
@@ -68,9 +74,13 @@ Calls writeUntil(const QString &path, const std::atomic<bool> &stop)
         clock.start();
         const off_t at = off_t(n % 64) * chunk.size();
         bool ok = ::pwrite(fd, chunk.constData(), size_t(chunk.size()), at) == chunk.size();
-        if (n % 8 == 7)
-            ok = ok && ::fsync(fd) == 0;
-        calls.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        calls.writes.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (ok && n % 8 == 7) {
+            // A sync waits for the drive too, which the backup keeps busy.
+            clock.restart();
+            ok = ::fsync(fd) == 0;
+            calls.syncs.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
         if (!ok) {
             std::fprintf(stderr, "a write through the mount failed\n");
             break;
@@ -82,8 +92,14 @@ Calls writeUntil(const QString &path, const std::atomic<bool> &stop)
 
 void print(const char *what, Calls calls)
 {
-    std::printf("%-28s %8zu calls  median %8.3f ms  99%% %8.3f ms  longest %8.1f ms\n", what, calls.ms.size(),
+    std::printf("%-32s %8zu calls  median %8.3f ms  99%% %8.3f ms  longest %8.1f ms\n", what, calls.ms.size(),
         calls.at(0.5), calls.at(0.99), calls.longest());
+}
+
+void print(const char *when, const Writes &calls)
+{
+    print((QByteArray("writes ") + when).constData(), calls.writes);
+    print((QByteArray("fsyncs ") + when).constData(), calls.syncs);
 }
 
 }
@@ -134,15 +150,15 @@ int main(int argc, char **argv)
     std::printf("vault of %lld MiB filled through the mount in %.1f s\n", mib, double(clock.elapsed()) / 1000);
 
     std::atomic<bool> stop { false };
-    Calls alone;
+    Writes alone;
     std::thread quiet([&] { alone = writeUntil(point + QStringLiteral("/written.bin"), stop); });
     QThread::msleep(3000);
     stop.store(true);
     quiet.join();
-    print("writes without a backup", alone);
+    print("without a backup", alone);
 
     stop.store(false);
-    Calls during;
+    Writes during;
     std::thread writer([&] { during = writeUntil(point + QStringLiteral("/written.bin"), stop); });
     QThread::msleep(200);
     Backup backup;
@@ -153,7 +169,7 @@ int main(int argc, char **argv)
     writer.join();
     std::printf("backup: %s in %.1f s %s\n", result == Backup::Copied ? "complete" : "failed", seconds,
         qPrintable(backup.errorText()));
-    print("writes during the backup", during);
+    print("during the backup", during);
     vault->unload();
     return result == Backup::Copied ? 0 : 1;
 }
