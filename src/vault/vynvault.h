@@ -372,10 +372,9 @@ public:
     // program writes the vault in the folder it loaded; EROFS while another program writes it,
     // its lock is lost or its drive cannot be written; EIO while the folder at its path is not
     // the one loaded (gone, another folder, another drive); EACCES where this user may not
-    // write it. Any thread, no item lock; one look at the lock file's name where all is well.
+    // write it. Any thread, no item lock; where all is well, one look at the lock file's name
+    // and one at whether the folder can be written.
     int changeRefusal();
-    // At each heartbeat: whether the folder loaded can be written, as changeRefusal answers it.
-    void noteFolderAccess();
     // EIO when the folder at the vault's path is not the one loaded (by device and inode): its
     // drive was removed, or another folder stands there. Nothing may be made there, and the loss
     // is told once through driveRemoved at the next heartbeat. 0 when it is, also again (the same
@@ -383,6 +382,13 @@ public:
     int driveRefusal();
     // As the last look found it.
     bool isDriveGone() const { return driveGone.load(); }
+    // What stands at the vault's path where the folder loaded does not, for the user.
+    enum StandIn {
+        NoVaultThere, // nothing, the folder loaded, or a folder that holds no vault
+        AnotherVault, // the folder of another vault
+        CopyOfTheVault, // another folder of the same vault: a copy, older or not
+    };
+    StandIn standingAtPath() const;
     // The drive is back with the vault's folder at dir (where its drive is mounted now) as this
     // program left it: changes go there again. The caller then saves what waited and starts the
     // mount, as at a logon. False, with nothing changed, when dir is not that folder.
@@ -572,8 +578,6 @@ private:
     // index no older than the last this program wrote or read at oldDir.
     bool holdsThisVault(const QString &dir, const QString &oldDir);
     VaultFolder loadedFolder;
-    // Whether the folder loaded can be written (writeRefusal), looked at by the heartbeat.
-    std::atomic<int> folderAccess { 0 };
     std::atomic<bool> driveGone { false };
     std::atomic<bool> driveLossToTell { false };
     // Stored data waits for a save to be freed while the drive is short of room: the next

@@ -226,7 +226,6 @@ void VYNVault::heartbeat()
     QPointer<VYNVault> self(this);
     // A look a second at the folder loaded: a drive pulled is told once, and its changes wait.
     driveRefusal();
-    noteFolderAccess();
     if (driveLossToTell.exchange(false)) {
         emit driveRemoved(this);
         if (!self)

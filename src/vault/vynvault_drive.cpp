@@ -16,7 +16,6 @@
 void VYNVault::noteLoadedFolder()
 {
     loadedFolder.note(vaultDir);
-    folderAccess.store(writeRefusalOf(loadedFolder.encodedPath().constData()));
 }
 
 int VYNVault::driveRefusal()
@@ -67,14 +66,10 @@ int VYNVault::writeGuard()
 
 int VYNVault::changeRefusal()
 {
-    const int guard = writeGuard();
-    return guard != 0 ? guard : folderAccess.load();
-}
-
-void VYNVault::noteFolderAccess()
-{
-    if (loadedFolder.look() == VaultFolder::Own)
-        folderAccess.store(writeRefusalOf(loadedFolder.encodedPath().constData()));
+    if (const int guard = writeGuard())
+        return guard;
+    // Asked at every change, not once: the drive may become read-only while mounted.
+    return writeRefusalOf(loadedFolder.encodedPath().constData());
 }
 
 void VYNVault::noteDriveGone()
@@ -85,6 +80,17 @@ void VYNVault::noteDriveGone()
               << "is not the one loaded any more, its drive was removed:" << getVaultDir_imp()
               << "- nothing is written until it is back";
     driveLossToTell.store(true);
+}
+
+VYNVault::StandIn VYNVault::standingAtPath() const
+{
+    if (loadedFolder.look() != VaultFolder::Other)
+        return NoVaultThere;
+    QFile version(loadedFolder.path() + QStringLiteral("/version.dat"));
+    VersionFields stored;
+    if (!FileUtils::openPlainFile(version, QIODevice::ReadOnly) || readVersionFields(version, stored))
+        return NoVaultThere;
+    return stored.id == getUuid() ? CopyOfTheVault : AnotherVault;
 }
 
 bool VYNVault::holdsThisVault(const QString &dir, const QString &oldDir)

@@ -123,11 +123,12 @@ void VYNVault::checkWriteLock()
     bool afresh = false;
     {
         QMutexLocker locker(&writeLockMutex);
-        // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
-        afresh = before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
         // Only in the folder loaded, back at its path: an empty mount point, another vault, another
         // drive or an older copy there gets no lock file and nothing of the vault.
         const bool ownAtName = loadedFolder.look() == VaultFolder::Own;
+        // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
+        afresh = ownAtName
+            && (before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName()));
         VaultWriteLock::State now = before != VaultWriteLock::Lost ? writeLock.check(tokenFreshMs())
             : ownAtName                                            ? writeLock.take(vaultDir, tokenFreshMs())
                                                                    : VaultWriteLock::Unusable;
