@@ -220,6 +220,8 @@ private slots:
     void aFolderAtThePathThatIsNotTheVaultIsNeverWritten();
     void aHandleOpenedBeforeTheLockIsLostWritesNothing_data();
     void aHandleOpenedBeforeTheLockIsLostWritesNothing();
+    void theVaultGoesBackOnlyToAFolderThatHoldsIt_data();
+    void theVaultGoesBackOnlyToAFolderThatHoldsIt();
 
 private:
     QTemporaryDir tmp;
@@ -1211,6 +1213,76 @@ void TestVaultWriter::aHandleOpenedBeforeTheLockIsLostWritesNothing()
     if (done == "removed")
         QVERIFY(b.quit());
     QCOMPARE(savedContent(dir, key, "/a.txt", tmp.path() + "/out/handle-" + done), QByteArray("kept"));
+}
+
+void TestVaultWriter::theVaultGoesBackOnlyToAFolderThatHoldsIt_data()
+{
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("another vault") << "other" << false;
+    QTest::newRow("the vault's id beside an index of another key") << "id" << false;
+    QTest::newRow("an older copy of the vault") << "older" << false;
+    QTest::newRow("the vault as this program left it") << "left" << true;
+    QTest::newRow("the vault saved since by another program") << "newer" << true;
+}
+
+// The folder of a loaded vault gone from its path, and a folder found elsewhere: the vault goes
+// there only where it holds the vault's id, opens with its key, and holds an index no older than
+// the last this program wrote; then what waited is saved there, with what another saved since.
+// Anything else is left as it is.
+void TestVaultWriter::theVaultGoesBackOnlyToAFolderThatHoldsIt()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, taken);
+    const QString dir = tmp.path() + "/back-" + found;
+    const QString there = dir + ".found";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-back"));
+    const VYNKey otherKey = VYNKey::fromHex(QString(256, 'e'));
+    if (found == "older")
+        QCOMPARE(QProcess::execute("cp", { "-a", dir, there }), 0);
+    std::optional<VaultSetup> a(std::in_place, dir, key);
+    QVERIFY(a->open(key) && a->vault->load() == 0);
+    a->vault->addFolder("Saved");
+    QCOMPARE(a->vault->save(), 0);
+    a->vault->addFolder("Waited");
+    const QString aside = dir + ".aside";
+    QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(aside).constData()), 0);
+    QCOMPARE(a->vault->save(), int(VYNException::VaultNotFound));
+    if (found == "other" || found == "id") {
+        QVERIFY(makeSavedVault(there, otherKey, { "x.txt" }, tmp.path() + "/sources-back-other"));
+        if (found == "id") {
+            QVERIFY(QFile::remove(there + "/version.dat"));
+            QVERIFY(QFile::copy(aside + "/version.dat", there + "/version.dat"));
+        }
+        // Not older than this program's: only the id or the key tells it apart.
+        QCOMPARE(QProcess::execute("touch", { "-d", "+1 hour", there + "/index.dat" }), 0);
+    } else if (found != "older") {
+        QCOMPARE(QProcess::execute("cp", { "-a", aside, there }), 0);
+    }
+    if (found == "newer") {
+        // Another program had the vault meanwhile, from the folder found.
+        QTest::qWait(20);
+        VaultSetup b(there, key);
+        QVERIFY(b.open(key) && b.vault->load() == 0);
+        QVERIFY(b.vault->holdsWriteLock());
+        b.vault->addFolder("FromB");
+        QCOMPARE(b.vault->save(), 0);
+    }
+    const QMap<QString, QByteArray> before = folderState(there);
+    QCOMPARE(a->vault->reconnectFolder(there), taken);
+    if (!taken) {
+        QCOMPARE(a->vault->save(), int(VYNException::VaultNotFound));
+        QVERIFY(a->vault->isSaveNeeded());
+        QCOMPARE(folderState(there), before);
+        return;
+    }
+    QVERIFY(a->vault->holdsWriteLock());
+    QCOMPARE(a->vault->save(), 0);
+    a.reset();
+    QStringList expected { "/Saved", "/Waited", "/a.txt" };
+    if (found == "newer")
+        expected.prepend("/FromB");
+    QCOMPARE(savedPaths(there, key), expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultWriter)
