@@ -123,7 +123,9 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
     systemError.clear();
     if (!bound)
         taken.note(folder);
-    else if (bound->look() != VaultFolder::Own) {
+    // A folder never noted (none was there) is told as the open below finds it.
+    const VaultFolder::Look at = this->folder().look();
+    if (at == VaultFolder::Other || at == VaultFolder::Gone) {
         LOG_ERROR << "the folder at the vault's path is not the one loaded; no lock is taken there:" << folder;
         return current = Lost;
     }
@@ -198,7 +200,7 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
             QByteArray());
     }
     // Made in another folder that came to stand at the path meanwhile: none of the vault's.
-    if (!this->folder().isOwn(folderNow)) {
+    if (at == VaultFolder::Own && !this->folder().isOwn(folderNow)) {
         LOG_ERROR << "the folder at the vault's path changed while its lock was taken:" << folderPath;
         ::close(fd);
         fd = -1;
