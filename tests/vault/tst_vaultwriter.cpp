@@ -1144,8 +1144,14 @@ void TestVaultWriter::aFolderAtThePathThatIsNotTheVaultIsNeverWritten()
 
     if (standIn == "other") {
         QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(otherDir).constData()), 0);
-        QCOMPARE(savedContent(otherDir, otherKey, "/one.txt", tmp.path() + "/out/notown-one"), QByteArray("one"));
-        QCOMPARE(savedContent(otherDir, otherKey, "/two.txt", tmp.path() + "/out/notown-two"), QByteArray("two"));
+        // Its own program again: both files, as its journal promised them.
+        Program x;
+        QVERIFY(x.start(otherDir, homes + "/x-again", otherKey));
+        QCOMPARE(readTestFile(x.at("/one.txt")), QByteArray("one"));
+        QCOMPARE(readTestFile(x.at("/two.txt")), QByteArray("two"));
+        // And it writes: nothing of A's holds it.
+        QCOMPARE(writeWhole(x.at("/three.txt"), "three", O_CREAT | O_EXCL), 0);
+        QVERIFY(x.quit());
     } else if (standIn == "older") {
         QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(older).constData()), 0);
     } else {
