@@ -101,8 +101,11 @@ int VYNVault::load_imp()
             runHold.release();
     });
     // Before anything of the vault is read: another program that writes it is followed, not met.
-    if (firstLoad)
+    if (firstLoad) {
+        // The folder read from here on is the vault: its lock is taken there alone.
+        noteLoadedFolder();
         takeWriteLock();
+    }
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -704,6 +707,8 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         journal.forget(); // the file stays for the next load
         runHold.release();
         releaseWriteLock();
+        // The next load takes the folder then at the path.
+        loadedFolder.forget();
         QMutexLocker timesLocker(&ownIndexMutex);
         ownIndexTimes.clear();
     }
@@ -743,13 +748,14 @@ void VYNVault::setLoaded(bool value)
     VYNItemContainer::setLoaded(value);
     if (value) {
         // A vault just made is this program's to write, as one loaded.
+        if (!loadedFolder.isKnown())
+            noteLoadedFolder();
         takeWriteLock();
         indexWatchActive.store(true);
         // Before the mount takes requests; a load's walk gives the index files' sizes.
         saveRoom.setFolder(vaultDir);
         driveGone.store(false);
         driveLossToTell.store(false);
-        noteLoadedFolder();
         startMount();
         startTimers();
         return;
