@@ -228,6 +228,7 @@ private slots:
     void aFlockHolderKeepsAClientWithoutLocksReading();
     void whatBlocksTheLockIsTriedAgain_data();
     void whatBlocksTheLockIsTriedAgain();
+    void itsOwnTokenIsNoOtherCopy();
 
 private:
     QTemporaryDir tmp;
@@ -1470,6 +1471,31 @@ void TestVaultWriter::whatBlocksTheLockIsTriedAgain()
     QCOMPARE(readTestFile(target), QByteArray("keep"));
     a.drop();
     QCOMPARE(savedPaths(dir, key), QStringList({ "/Waited", "/a.txt" }));
+}
+
+// A drive without locks: the lock file replaced by a copy of itself (a sync tool, a restore) is
+// taken again by the name, and the token there, this program's own, is never another copy's.
+void TestVaultWriter::itsOwnTokenIsNoOtherCopy()
+{
+    const QString dir = tmp.path() + "/owntoken";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-owntoken"));
+    const QString lock = dir + "/" + VaultWriteLock::fileName();
+    VaultWriteLock::setRefusingFlockForTests(ENOLCK);
+    VaultSetup a(dir, key);
+    QVERIFY(a.open(key) && a.vault->load() == 0);
+    QCOMPARE(a.vault->writeAccess(), int(VaultWriteLock::Unsupported));
+    QSignalSpy told(a.vault, &VYNVault::writeAccessChanged);
+    QVERIFY(QFile::copy(lock, lock + ".copy"));
+    QCOMPARE(::rename(QFile::encodeName(lock + ".copy").constData(), QFile::encodeName(lock).constData()), 0);
+    QVERIFY(a.vault->isWrittenElsewhere()); // lost at once
+    QTRY_COMPARE_WITH_TIMEOUT(a.vault->writeAccess(), int(VaultWriteLock::Unsupported), 2000);
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(200); // heartbeats
+    QCOMPARE(a.vault->writeAccess(), int(VaultWriteLock::Unsupported));
+    for (const QList<QVariant> &signal : qAsConst(told))
+        QVERIFY(signal.at(1).toInt() != VaultWriteLock::HeldElsewhere);
+    a.vault->addFolder("Written");
+    QCOMPARE(a.vault->save(), 0);
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultWriter)
