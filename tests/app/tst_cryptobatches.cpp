@@ -56,6 +56,7 @@ private slots:
     void readOnlyVaultRefusesFilesOnce();
     void vaultWrittenElsewhereRefusesFilesOnce();
     void fullDriveReadsTheFreeSpaceAgain();
+    void driveFilledElsewhereShowsInTheStatusLine();
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
@@ -105,7 +106,7 @@ QString fullDriveText(const QString &file, const QString &vaultDir)
     return QStringLiteral("The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less "
                           "room than the vault needs to save its changes.\n\nMake room on that drive, for example by "
                           "deleting files you no longer need, and add the file again.")
-        .arg(file, QStorageInfo(vaultDir).rootPath());
+        .arg(file, MainWindow::driveNameOf(vaultDir));
 }
 
 const QString target = QStringLiteral("Vaults/Work");
@@ -556,6 +557,25 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     QVERIFY2(atTheBox.contains(
                  QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
         qPrintable(atTheBox));
+}
+
+// Another program fills the drive of the vault shown: the status line follows without any
+// command of this one.
+void TestCryptoBatches::driveFilledElsewhereShowsInTheStatusLine()
+{
+    CryptoSetup s;
+    const QString drive = s.home.path() + QStringLiteral("/small");
+    Tmpfs disk(drive, "size=1m");
+    KW_NEED_TMPFS(disk);
+    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
+    QCOMPARE(small->save(), 0);
+    s.window->showContainer(small);
+    const QString before = s.window->vaultStatusText()->text();
+    QVERIFY2(before.contains(QStringLiteral("1016.00 KB free")), qPrintable(before));
+    QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
+    QTRY_VERIFY2_WITH_TIMEOUT(s.window->vaultStatusText()->text().contains(QRegularExpression(
+                                  QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
+        qPrintable(s.window->vaultStatusText()->text()), 10000);
 }
 
 void TestCryptoBatches::hiddenEntriesAreTaken()
