@@ -111,6 +111,26 @@ QString fullDriveText(const QString &file, const QString &vaultDir)
 
 const QString target = QStringLiteral("Vaults/Work");
 
+// A vault alone on the 1 MiB drive, shown: its status line names nearly all of the drive free.
+bool showVaultOnSmallDrive(CryptoSetup &s, const QString &drive)
+{
+    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
+    if (small->save() != 0)
+        return false;
+    s.window->showContainer(small);
+    // The index and the vault's write lock take a block each.
+    const QString before = s.window->vaultStatusText()->text();
+    if (!before.contains(QStringLiteral("1016.00 KB free")))
+        qWarning("%s", qPrintable(before));
+    return before.contains(QStringLiteral("1016.00 KB free"));
+}
+
+// The status line of the filled 1 MiB drive: the few KB it has left.
+QRegularExpression nearlyFull()
+{
+    return QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."));
+}
+
 QString product()
 {
     return DialogCommon::windowTitle();
@@ -537,12 +557,7 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     const QString drive = s.home.path() + QStringLiteral("/small");
     Tmpfs disk(drive, "size=1m");
     KW_NEED_TMPFS(disk);
-    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
-    QCOMPARE(small->save(), 0);
-    s.window->showContainer(small);
-    const QString before = s.window->vaultStatusText()->text();
-    // The index and the vault's write lock take a block each.
-    QVERIFY2(before.contains(QStringLiteral("1016.00 KB free")), qPrintable(before));
+    QVERIFY(showVaultOnSmallDrive(s, drive));
     QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
     const QString big = s.localFile(QStringLiteral("in/big.bin"), randomBytes(300000, 7));
     QString atTheBox;
@@ -554,9 +569,7 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Small"), { big }));
     QCOMPARE(textsOf(script), QStringList { fullDriveText(big, drive + QStringLiteral("/Small")) });
     // Read again: the few KB the filled drive has left.
-    QVERIFY2(atTheBox.contains(
-                 QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
-        qPrintable(atTheBox));
+    QVERIFY2(atTheBox.contains(nearlyFull()), qPrintable(atTheBox));
 }
 
 // Another program fills the drive of the vault shown: the status line follows without any
@@ -567,14 +580,9 @@ void TestCryptoBatches::driveFilledElsewhereShowsInTheStatusLine()
     const QString drive = s.home.path() + QStringLiteral("/small");
     Tmpfs disk(drive, "size=1m");
     KW_NEED_TMPFS(disk);
-    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
-    QCOMPARE(small->save(), 0);
-    s.window->showContainer(small);
-    const QString before = s.window->vaultStatusText()->text();
-    QVERIFY2(before.contains(QStringLiteral("1016.00 KB free")), qPrintable(before));
+    QVERIFY(showVaultOnSmallDrive(s, drive));
     QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
-    QTRY_VERIFY2_WITH_TIMEOUT(s.window->vaultStatusText()->text().contains(QRegularExpression(
-                                  QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
+    QTRY_VERIFY2_WITH_TIMEOUT(s.window->vaultStatusText()->text().contains(nearlyFull()),
         qPrintable(s.window->vaultStatusText()->text()), 10000);
 }
 
