@@ -420,6 +420,10 @@ public:
 
     void refreshFolderTree();
     void updateVaultStats(VYNItem *item);
+    // The status line read again for the container shown, when it is a vault's.
+    void refreshVaultStats();
+    // How a box names the drive that holds folder.
+    static QString driveNameOf(const QString &folder);
     // Why "New Flash Drive" cannot be used now; empty when it can.
     QString newFlashDriveUnavailable() const;
     // The status-bar text of a vault; diskKnown false when the drive's sizes could not be read.

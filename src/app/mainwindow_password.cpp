@@ -84,6 +84,10 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
     if (outcome.unconfirmed)
         told << WindowText::withCause(
             tr("The new vault list was saved, but the disk could not confirm it."), outcome.reason);
+    if (outcome.restoreNotesLeft)
+        told << tr("The program's notes of past restores could not be written under the new password. Until a "
+                   "restore completes again, a restore cut short is not finished at the next start: its note is set "
+                   "aside and named to you, and nothing it names is moved or removed.");
     if (!dateSaved)
         told << tr("The date of this change could not be saved in the settings: once the program is started "
                    "again, the reminder to change your password counts from your earlier change.");

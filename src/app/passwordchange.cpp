@@ -156,7 +156,8 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
     if (afterWrite)
         afterWrite();
     // A restore's pending record follows the password, or the next logon could not prove it.
-    RestoreRecovery::followPassword(RestoreRecovery::recordFile(VaultServices::settingsFolder()), oldKey, newKey);
+    outcome.restoreNotesLeft = !RestoreRecovery::followPassword(
+        RestoreRecovery::recordFile(VaultServices::settingsFolder()), oldKey, newKey);
     QList<QUuid> left;
     for (const VYNFileSystemEntry &entry : entries) {
         if (!marked.contains(entry.id))

@@ -36,6 +36,9 @@ struct Outcome
     bool unconfirmed = false;
     // The system's words for a list that was not written, where it gave any.
     QString reason;
+    // The note of the settled restores, or a pending restore's record, is still under the old
+    // password: the records read from now on are set aside until a restore completes again.
+    bool restoreNotesLeft = false;
 };
 
 // What happened to one key chain.

@@ -203,6 +203,12 @@ public:
     QString loadRefusal() const;
     // The id the vault list gives this vault; its version file must name it.
     void setListedId(const QUuid &id) { listedId = id; }
+    // The vault's name is this user's, as the vault list holds it: its index and version file
+    // keep the name their folder had (another user's, for a shared vault), and a load no longer
+    // takes the name from them.
+    void setNamedByList(bool value) { namedByList.store(value); }
+    // The name the vault's own files hold: its name unless the list gave it another.
+    QString getStoredName_imp() const { return storedName.isEmpty() ? name : storedName; }
     // Sets a damaged version file aside and writes it again from the index and the list: the
     // name it was set aside under ("-" when there was none), empty on failure.
     QString rewriteVersionFile();
@@ -527,6 +533,9 @@ private:
     std::atomic<VaultType> vaultType { VaultTypeUndefined };
     std::atomic<bool> versionDamaged { false };
     QUuid listedId;
+    std::atomic<bool> namedByList { false };
+    // Written under the vault's write lock; empty while it is the vault's name.
+    QString storedName;
     FuseWorker *fuseWorker = nullptr;
     QString mountDir;
     QString mountFailure;

@@ -186,6 +186,8 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         return VYNException::GeneralError;
     }
     const QString &storedName = index.name;
+    // Restored once the records are read: format 1 names the parent folders by the stored name.
+    const QString ownName = name;
 
     if (storedVersion >= 2) {
         QList<VYNItem *> items;
@@ -207,8 +209,13 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     }
 
     vaultType = index.type;
-    if (isSafeName(storedName))
+    if (namedByList.load()) {
+        if (name != ownName)
+            setName_imp(ownName);
+        this->storedName = storedName != ownName && isSafeName(storedName) ? storedName : QString();
+    } else if (isSafeName(storedName)) {
         setName_imp(storedName);
+    }
     setCreated(index.created);
     setModified(index.modified);
     return VYNException::NoError;
@@ -400,7 +407,7 @@ int VYNVault::saveIndex()
         // A write from now on may miss this save's records: its file is noted again.
         journalEpochCount.fetch_add(1);
         VYNDataStream out(&records, QIODevice::WriteOnly);
-        out << vaultType.load() << name << getCreated() << getModified();
+        out << vaultType.load() << getStoredName_imp() << getCreated() << getModified();
         try {
             childResult = snapshotRecords_imp(format, out, &below, &snapshot);
         } catch (...) {

@@ -18,6 +18,15 @@ namespace {
 
 const QString invalidCurrent = QStringLiteral("The current password entered is invalid. Please try again.");
 
+// A restore's record under the first password, of a vault not in the list.
+bool writePendingRecord(RestoreRecovery::Record &record)
+{
+    record.vaultName = QStringLiteral("Gone");
+    record.folder = QFileInfo(AppHome::settingsFolder() + QStringLiteral("/../Gone")).absoluteFilePath();
+    return RestoreRecovery::writeRecord(
+        RestoreRecovery::recordFile(AppHome::settingsFolder()), record, keyOf(firstPassword()));
+}
+
 } // namespace
 
 class TestPasswordChange : public QObject
@@ -40,6 +49,7 @@ private slots:
     void reminderAsksFirst();
     void dateNotSavedIsTold();
     void pendingRestoreRecordFollowsThePassword();
+    void restoreRecordNotFollowingIsTold();
 };
 
 void TestPasswordChange::initTestCase()
@@ -333,10 +343,7 @@ void TestPasswordChange::pendingRestoreRecordFollowsThePassword()
     QVERIFY(home.ok);
     const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
     RestoreRecovery::Record record;
-    record.vaultName = QStringLiteral("Gone");
-    record.folder = AppHome::settingsFolder() + QStringLiteral("/../Gone");
-    record.folder = QFileInfo(record.folder).absoluteFilePath();
-    QVERIFY(RestoreRecovery::writeRecord(file, record, keyOf(firstPassword())));
+    QVERIFY(writePendingRecord(record));
     ScriptedDialogs dialogs;
     dialogs << changeAnswer(firstPassword(), secondPassword());
     home.window->on_actionChange_Password_triggered();
@@ -353,6 +360,25 @@ void TestPasswordChange::pendingRestoreRecordFollowsThePassword()
     QVERIFY2(dialogs.records.last().text.contains("cut short before it was complete"),
         qPrintable(dialogs.records.last().text));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+// The pending record cannot be written again (a folder at its temporary name): the change is
+// made, and the box says that the restore notes did not follow.
+void TestPasswordChange::restoreRecordNotFollowingIsTold()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+    RestoreRecovery::Record record;
+    QVERIFY(writePendingRecord(record));
+    QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocked")));
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    const QString said = dialogs.texts().last();
+    QVERIFY2(said.contains("notes of past restores could not be written"), qPrintable(said));
+    QVERIFY(QDir(file + QStringLiteral(".tmp")).removeRecursively());
 }
 
 KW_TEST_MAIN(TestPasswordChange)

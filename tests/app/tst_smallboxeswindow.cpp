@@ -1,9 +1,11 @@
 // Boxes that refuse or tell a small thing, in real windows on an X server (ctest runs this under
 // Xvfb), reached as the user reaches them: a password changed to itself, a new vault inside
 // another vault's folder, a vault's drive pulled while it is open or its folder replaced by a copy
-// or by another vault, and a write through the mount cut by the lock. Each is saved as a PNG in
-// the build tree and checked not to be blank.
+// or by another vault, a write through the mount cut by the lock, and a password change whose
+// restore notes stay under the old password. Each is saved as a PNG in the build tree and checked
+// not to be blank.
 
+#include "restorerecovery.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -65,6 +67,11 @@ void TestSmallBoxesWindow::boxes_data()
     QTest::newRow("write cut by the lock") << "cut write"
                                            << "@ was being written through the folder in My Vaults when the vault "
                                               "was locked: check that it is whole.";
+    QTest::newRow("restore notes left under the old password")
+        << "restore notes left"
+        << "Your password has been changed.\n\nThe program's notes of past restores could not be written under the "
+           "new password. Until a restore completes again, a restore cut short is not finished at the next start: "
+           "its note is set aside and named to you, and nothing it names is moved or removed.";
 }
 
 void TestSmallBoxesWindow::boxes()
@@ -123,6 +130,15 @@ void TestSmallBoxesWindow::boxes()
         emit vault->driveRemoved(vault);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
         putBack();
+    } else if (kind == QLatin1String("restore notes left")) {
+        // A restore's pending note that cannot be written again: a folder at its temporary name.
+        const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+        RestoreRecovery::Record record;
+        record.folder = home.path("Gone");
+        QVERIFY(RestoreRecovery::writeRecord(file, record, keyOf(firstPassword())));
+        QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocked")));
+        dialogs << changeAnswer(firstPassword(), secondPassword()) << grab;
+        home.window->on_actionChange_Password_triggered();
     } else {
         // As the logon after the lock names it.
         const QString cut = QStringLiteral("V/a rather long folder name/notes.txt");
