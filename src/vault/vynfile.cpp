@@ -566,7 +566,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         }
         storageSize = file.size();
         // A new content from its first byte gets a key stream of its own.
-        if (writing && (mode & QIODevice::Truncate) && existing > FileHeaderSize && !beginAfresh()) {
+        if (writing && (mode & QIODevice::Truncate) && existing > FileHeaderSize && !emptyStorage()) {
             file.close();
             forgetKey();
             return false;
@@ -863,7 +863,7 @@ bool VYNFile::resize(qint64 plainSize)
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
     if (key && plainSize == 0 && storageSize > FileHeaderSize && !keptDetached)
-        ok = beginAfresh();
+        ok = emptyStorage();
     else if (key && stored > storageSize)
         ok = writeZerosUpTo(stored);
     else

@@ -154,8 +154,12 @@ private:
     bool growthFits(qint64 end);
     bool writeZerosUpTo(qint64 end);
     // A new content from the first byte: a new storage file with a fresh IV takes the old one's
-    // place, and the open file moves to it, so no two contents share a key stream.
-    bool beginAfresh();
+    // place, and the open file moves to it, so no two contents share a key stream. untouched: the
+    // old stored data are still there, as they were.
+    bool beginAfresh(bool &untouched);
+    // Empties the stored data: begun afresh, or, where no new stored file can be written,
+    // shortened in place.
+    bool emptyStorage();
     // Positioned transfers on the open storage file (stored offsets); short only at its end or
     // on an error, IoFailed when nothing moved.
     qint64 readAt(char *buffer, qint64 length, qint64 at);

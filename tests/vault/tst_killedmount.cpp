@@ -4,6 +4,7 @@
 
 #include "mounttestutil.h"
 #include "testmain.h"
+#include "tmpfs.h"
 #include "testutil.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -110,10 +112,15 @@ private slots:
     void aDatabaseKeepsEveryCommitThroughKills();
     void theReaderAnswersWhileTheWriterRewrites_data();
     void theReaderAnswersWhileTheWriterRewrites();
+    void aChangeOnAFullDriveIsKeptOrNotMade_data();
+    void aChangeOnAFullDriveIsKeptOrNotMade();
+    void emptyingAFileOnAFullDriveKeepsOneOfItsContents();
 
 private:
     // A saved vault with /doc.bin (docSize random bytes), /Sub/ and /Empty/.
     QString savedVault(const QString &label);
+    // The same at dir, its file of content.
+    bool savedVaultAt(const QString &dir, const QByteArray &content);
     // The vault as the next program loads it; null when it does not load.
     VYNVault *loadAfresh(VaultSetup &setup);
 
@@ -142,6 +149,12 @@ QString TestKilledMount::savedVault(const QString &label)
     if (!makeSavedVault(dir, key, { "Sub/", "Empty/", "doc.bin" }, tmp.path() + "/sources/" + label, doc))
         return QString();
     return dir;
+}
+
+bool TestKilledMount::savedVaultAt(const QString &dir, const QByteArray &content)
+{
+    VaultServices::setMountType(VaultServices::MountNone);
+    return makeSavedVault(dir, key, { "Sub/", "Empty/", "doc.bin" }, dir + "-sources", content);
 }
 
 VYNVault *TestKilledMount::loadAfresh(VaultSetup &setup)
@@ -380,6 +393,130 @@ void TestKilledMount::theReaderAnswersWhileTheWriterRewrites()
         QVERIFY2(seen == doc || seen == rewritten, qPrintable(QString("%1 bytes").arg(seen.size())));
     else
         QCOMPARE(seen.size(), docSize);
+}
+
+namespace {
+
+// What the mount lists at the top and in /Sub.
+QStringList listing(const QString &point)
+{
+    const auto names = [](const QString &at) { return QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+    return names(point) + QStringList { "--" } + names(point + "/Sub");
+}
+
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs st;
+    return ::statvfs(encoded(path).constData(), &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+}
+
+}
+
+void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : { "unlink", "create", "rename" })
+        QTest::newRow(change) << QString(change);
+}
+
+// On a drive another program filled, a change through the mount either answers 0 and is there
+// after a kill and a fresh load, or answers ENOSPC and is not made: not in the listing, not after
+// the load. A refused removal works once room is made, and gives the room of its data back.
+void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
+{
+    QFETCH(QString, change);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString drivePath = tmp.path() + "/full-" + change;
+    Tmpfs drive(drivePath, "size=8m");
+    KW_NEED_TMPFS(drive);
+    const QString dir = drivePath + "/vault";
+    const QByteArray big = randomBytes(1024 * 1024, 81);
+    QVERIFY(savedVaultAt(dir, big));
+    Program program;
+    QVERIFY(program.start(dir, tmp.path() + "/home-full-" + change, key, noAutosave));
+    const QStringList before = listing(program.at(""));
+    const QString filler = drivePath + "/filler";
+    QVERIFY(fillDrive(filler));
+    int answered = -1;
+    if (change == "unlink")
+        answered = answer(::unlink(encoded(program.at("/doc.bin")).constData()) == 0);
+    else if (change == "create")
+        answered = onFile(program.at("/Sub/new.txt"), O_WRONLY | O_CREAT | O_EXCL, [](int) { return 0; });
+    else
+        answered = answer(
+            ::rename(encoded(program.at("/doc.bin")).constData(), encoded(program.at("/Sub/moved.bin")).constData())
+            == 0);
+    qInfo() << change << "answered" << std::strerror(answered);
+    QVERIFY2(answered == 0 || answered == ENOSPC, std::strerror(answered));
+    const bool made = answered == 0;
+    if (!made)
+        QCOMPARE(listing(program.at("")), before);
+    QVERIFY(QFile::remove(filler));
+    if (!made && change == "unlink") {
+        const qint64 freeBefore = freeBytes(drivePath);
+        QCOMPARE(answer(::unlink(encoded(program.at("/doc.bin")).constData()) == 0), 0);
+        // The data go once the index that no longer names them is saved.
+        const int root = ::open(encoded(program.at("")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(root >= 0);
+        QCOMPARE(answer(::fsync(root) == 0), 0);
+        ::close(root);
+        QTRY_VERIFY_WITH_TIMEOUT(freeBytes(drivePath) > freeBefore + big.size() / 2, 10000);
+    }
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    const QString out = tmp.path() + "/out/full-" + change;
+    if (change == "unlink") {
+        QVERIFY(!vault->findItem("/doc.bin"));
+    } else if (change == "create") {
+        QCOMPARE(vault->findItem("/Sub/new.txt") != nullptr, made);
+    } else {
+        QCOMPARE(vault->findItem("/doc.bin") == nullptr, made);
+        QCOMPARE(decryptedContent(vault->findItem(made ? "/Sub/moved.bin" : "/doc.bin"), out), big);
+    }
+}
+
+// A saved 1 MiB file emptied on a drive another program filled: the truncation is refused, or
+// answered and then, with room made, "hello" is written and synced. The file holds "hello" or its
+// old content through the mount and after a kill and a fresh load, and always opens.
+void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents()
+{
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString drivePath = tmp.path() + "/full-emptied";
+    Tmpfs drive(drivePath, "size=8m");
+    KW_NEED_TMPFS(drive);
+    const QString dir = drivePath + "/vault";
+    const QByteArray big = randomBytes(1024 * 1024, 82);
+    QVERIFY(savedVaultAt(dir, big));
+    Program program;
+    QVERIFY(program.start(dir, tmp.path() + "/home-full-emptied", key, noAutosave));
+    const QString filler = drivePath + "/filler";
+    const QString path = program.at("/doc.bin");
+    const int fd = ::open(encoded(path).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QVERIFY(fillDrive(filler));
+    const int cut = answer(::ftruncate(fd, 0) == 0);
+    qInfo() << "ftruncate answered" << std::strerror(cut);
+    QVERIFY(QFile::remove(filler));
+    const QByteArray hello("hello");
+    if (cut == 0) {
+        QCOMPARE(writeAt(fd, hello, 0), 0);
+        QCOMPARE(answer(::fsync(fd) == 0), 0);
+    }
+    QCOMPARE(answer(::close(fd) == 0), 0);
+    const QByteArray expected = cut == 0 ? hello : big;
+    const QByteArray seen = readThrough(path);
+    QVERIFY2(seen == expected, seen.left(40).constData());
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    QCOMPARE(decryptedContent(vault->findItem("/doc.bin"), tmp.path() + "/out/full-emptied"), expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestKilledMount)
