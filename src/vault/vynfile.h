@@ -95,6 +95,7 @@ public:
 
     // Whether a change of the file's data needs a journal entry for its record: none was taken in
     // this count of the vault's saves (VYNVault::journalEpoch). Notes the count when it does.
+    bool journalTurnTaken(quint64 epoch) const { return journalledEpoch == epoch; }
     bool takeJournalTurn(quint64 epoch)
     {
         if (journalledEpoch == epoch)

@@ -76,8 +76,8 @@ bool VYNFile::beginAfresh(bool &untouched)
     const bool synced = written && ::fsync(staged.handle()) == 0;
     const int syncError = errno;
     if (!synced) {
-        if (const int space = written ? (syncError == ENOSPC || syncError == EDQUOT ? syncError : 0)
-                                      : FileUtils::spaceError(staged))
+        if (const int space
+            = written ? (syncError == ENOSPC || syncError == EDQUOT ? syncError : 0) : FileUtils::spaceError(staged))
             lastWriteError = space;
         LOG_ERROR << "cannot write the new stored data of" << name << staged.fileName()
                   << (written ? std::strerror(syncError) : qPrintable(staged.errorString()));

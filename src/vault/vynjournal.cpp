@@ -657,6 +657,32 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     return true;
 }
 
+bool VYNJournal::reserve(qint64 ahead)
+{
+    if (!started || !soleWriter || allocated - fileSize >= ahead)
+        return true;
+    const qint64 grown = (fileSize + ahead + room - 1) / room * room;
+    // Past what a load reads: the entry that needs it folds the journal instead.
+    if (grown > MaxFileSize)
+        return true;
+    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
+    if (fd < 0) {
+        LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
+        return false;
+    }
+    const QByteArray zeros(int(grown - allocated), '\0');
+    const bool ok = writeAt(fd, zeros.constData(), zeros.size(), allocated);
+    if (!ok) {
+        LOG_ERROR << "journal: no room ahead in" << filePath << std::strerror(errno);
+        if (::ftruncate(fd, allocated) != 0)
+            LOG_ERROR << "journal: cannot give back the room of" << filePath << std::strerror(errno);
+    }
+    ::close(fd);
+    if (ok)
+        allocated = grown;
+    return ok;
+}
+
 bool VYNJournal::syncWritten()
 {
     if (!unsyncedEntries)

@@ -330,6 +330,14 @@ public:
     QString getJournalFileName();
     void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
     int commitJournal(bool sync = true);
+    // Makes the journal ready for a change's entry before the change is made: begun (after a full
+    // save where it cannot begin otherwise), with room written ahead for the entry. NoError;
+    // DiskFull for want of room, so that the change is refused rather than made and then answered
+    // with an error; another code for a drive that fails. The caller holds no item lock.
+    int readyJournal();
+    // A journal's or a save's failure code, DiskFull when the drive has no room left whatever write
+    // it names.
+    int journalFailure(int code);
     // Counts the saves that began taking the tree's records: a file whose record the journal took
     // in the current count needs no new entry for a write, its stored data telling its size.
     quint64 journalEpoch() const { return journalEpochCount.load(); }

@@ -198,6 +198,48 @@ int VYNVault::commitJournal(bool sync)
     return VYNException::NoError;
 }
 
+int VYNVault::readyJournal()
+{
+    // The most one change's entry takes: a record line and the removals beside it.
+    const qint64 entryRoom = 64 * 1024;
+    for (;;) {
+        if (saveMutex.tryLock(5))
+            break;
+        // A save has begun the journal anew and frees removed data now: the entry goes beside it.
+        QMutexLocker side(&journalSideMutex);
+        if (journalOpenBeside && journal.isStarted() && journal.reserve(entryRoom))
+            return VYNException::NoError;
+    }
+    const auto releaseSave = qScopeGuard([this] { saveMutex.unlock(); });
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
+    if (driveRefusal() != 0)
+        return VYNException::VaultNotFound;
+    journal.setPath(getJournalFileName());
+    journal.setSoleWriter(writeAccess() == VaultWriteLock::Held);
+    const auto begin = [this] {
+        const QByteArray identity = journal.isStalled() ? QByteArray() : VYNJournal::indexIdentity(getIndexFileName());
+        return !identity.isEmpty() && journal.start(getUuid(), identity, cipherId, key);
+    };
+    if (!journal.isStarted() && !begin()) {
+        // Entries the journal could not follow with more: only a full save begins it anew.
+        const int saved = save();
+        if (saved != VYNException::NoError)
+            return saved;
+        if (!journal.isStarted() && !begin())
+            return journalFailure(VYNException::WriteFailed);
+    }
+    return journal.reserve(entryRoom) ? VYNException::NoError : journalFailure(VYNException::WriteFailed);
+}
+
+int VYNVault::journalFailure(int code)
+{
+    if (code == VYNException::NoError || code == VYNException::DiskFull)
+        return code;
+    const qint64 free = room().freeNow();
+    return free >= 0 && free < VaultRoom::JournalRoom ? VYNException::DiskFull : code;
+}
+
 void VYNVault::takeOtherProgramsEntries()
 {
     journal.setOwner(getUuid());

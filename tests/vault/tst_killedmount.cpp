@@ -4,8 +4,8 @@
 
 #include "mounttestutil.h"
 #include "testmain.h"
-#include "tmpfs.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
@@ -114,6 +114,7 @@ private slots:
     void theReaderAnswersWhileTheWriterRewrites();
     void aChangeOnAFullDriveIsKeptOrNotMade_data();
     void aChangeOnAFullDriveIsKeptOrNotMade();
+    void emptyingAFileOnAFullDriveKeepsOneOfItsContents_data();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents();
 
 private:
@@ -415,7 +416,7 @@ qint64 freeBytes(const QString &path)
 void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char *change : { "unlink", "create", "rename" })
+    for (const char *change : { "unlink", "create", "rename", "append" })
         QTest::newRow(change) << QString(change);
 }
 
@@ -443,6 +444,9 @@ void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
         answered = answer(::unlink(encoded(program.at("/doc.bin")).constData()) == 0);
     else if (change == "create")
         answered = onFile(program.at("/Sub/new.txt"), O_WRONLY | O_CREAT | O_EXCL, [](int) { return 0; });
+    else if (change == "append")
+        answered = onFile(
+            program.at("/doc.bin"), O_WRONLY | O_APPEND, [](int fd) { return answer(::write(fd, "more", 4) == 4); });
     else
         answered = answer(
             ::rename(encoded(program.at("/doc.bin")).constData(), encoded(program.at("/Sub/moved.bin")).constData())
@@ -473,10 +477,19 @@ void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
         QVERIFY(!vault->findItem("/doc.bin"));
     } else if (change == "create") {
         QCOMPARE(vault->findItem("/Sub/new.txt") != nullptr, made);
+    } else if (change == "append") {
+        QCOMPARE(decryptedContent(vault->findItem("/doc.bin"), out), made ? big + "more" : big);
     } else {
         QCOMPARE(vault->findItem("/doc.bin") == nullptr, made);
         QCOMPARE(decryptedContent(vault->findItem(made ? "/Sub/moved.bin" : "/doc.bin"), out), big);
     }
+}
+
+void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents_data()
+{
+    QTest::addColumn<bool>("changedBefore"); // a change before the drive filled began the journal
+    QTest::newRow("first change") << false;
+    QTest::newRow("after another change") << true;
 }
 
 // A saved 1 MiB file emptied on a drive another program filled: the truncation is refused, or
@@ -484,20 +497,23 @@ void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
 // old content through the mount and after a kill and a fresh load, and always opens.
 void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents()
 {
+    QFETCH(bool, changedBefore);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
-    const QString drivePath = tmp.path() + "/full-emptied";
+    const QString drivePath = tmp.path() + "/full-emptied-" + QString::number(changedBefore);
     Tmpfs drive(drivePath, "size=8m");
     KW_NEED_TMPFS(drive);
     const QString dir = drivePath + "/vault";
     const QByteArray big = randomBytes(1024 * 1024, 82);
     QVERIFY(savedVaultAt(dir, big));
     Program program;
-    QVERIFY(program.start(dir, tmp.path() + "/home-full-emptied", key, noAutosave));
+    QVERIFY(program.start(dir, tmp.path() + "/home-full-emptied-" + QString::number(changedBefore), key, noAutosave));
     const QString filler = drivePath + "/filler";
     const QString path = program.at("/doc.bin");
     const int fd = ::open(encoded(path).constData(), O_RDWR | O_CLOEXEC);
     QVERIFY(fd >= 0);
+    if (changedBefore)
+        QCOMPARE(answer(::mkdir(encoded(program.at("/Made")).constData(), 0700) == 0), 0);
     QVERIFY(fillDrive(filler));
     const int cut = answer(::ftruncate(fd, 0) == 0);
     qInfo() << "ftruncate answered" << std::strerror(cut);
@@ -516,7 +532,9 @@ void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents()
     VaultSetup setup(dir, key);
     VYNVault *vault = loadAfresh(setup);
     QVERIFY(vault);
-    QCOMPARE(decryptedContent(vault->findItem("/doc.bin"), tmp.path() + "/out/full-emptied"), expected);
+    QCOMPARE(decryptedContent(
+                 vault->findItem("/doc.bin"), tmp.path() + "/out/full-emptied-" + QString::number(changedBefore)),
+        expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestKilledMount)

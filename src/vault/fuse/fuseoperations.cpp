@@ -179,6 +179,8 @@ int FuseOperations::hide(const QString &path, const QString &to, bool replacing)
             return refused;
         if (const int refused = replacing ? roomRefusal(0, true) : 0)
             return refused;
+        if (const int refused = readyToKeep())
+            return refused;
         return hideOpenFile(path, lastName(to).toString(), replacing);
     });
     if (result != 1) {
@@ -306,6 +308,8 @@ int FuseOperations::mknod(const QString &path, mode_t mode)
             return refused;
         if (const int refused = roomRefusal(newFileRoom, true))
             return refused;
+        if (const int refused = readyToKeep())
+            return refused;
         if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
             return -ENOENT;
         vaultPtr->setSaveNeeded();
@@ -323,6 +327,8 @@ int FuseOperations::mkdir(const QString &path)
             return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
+        if (const int refused = readyToKeep())
+            return refused;
         {
             // The look for a taken name and the addition under one lock of the folder.
             std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
@@ -357,6 +363,8 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
             return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
+        if (const int refused = readyToKeep())
+            return refused;
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
         VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
         if (!parent)
@@ -426,6 +434,8 @@ int FuseOperations::rename(const QString &from, const QString &to)
             return -EINVAL;
         }
         if (const int refused = claimed ? 0 : roomRefusal(0, true))
+            return refused;
+        if (const int refused = readyToKeep())
             return refused;
         const int moved = renameLocked(source, target, from, toParent, oldName, newName);
         // The vault's lock comes before the folders': marked once they are free again.

@@ -172,6 +172,12 @@ private:
     // crash of the program loses none of it; result when it is a failure already, or when this
     // program writes the vault without its write lock. The caller holds no item lock.
     int keep(int result);
+    // Before a change that keep then writes to the journal: the journal's room for its entry, so
+    // that a drive without it refuses the change (-ENOSPC) before anything is made; 0 when ready,
+    // or when keep writes no entry here. The caller holds no item lock.
+    int readyToKeep();
+    // The journal's or a save's failure code as the mount answers it: want of room is ENOSPC.
+    int journalErrno(int code);
     // Notes a file's record for the journal after a change of its data or size: a write only when
     // no entry named it since the vault's last save began (its stored data tells the size), a
     // resize always. True when noted. The caller holds the file's lock.

@@ -68,6 +68,9 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         const bool write = writes(flags);
         if (const int refused = write ? refusedWrite("fuse_create", path) : 0)
             return refused;
+        // The kernel asks to create only a name it did not find.
+        if (const int refused = readyToKeep())
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
         bool made = false;
@@ -151,6 +154,14 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
     // Told by the look before any change: nothing more goes to a drive that was pulled.
     if (vaultPtr->isDriveGone())
         return -EIO;
+    // A write that names its file in the journal again waits for the journal's room: the data it
+    // changes cannot be taken back.
+    FuseHandle *h = handleOf(handle);
+    VYNFile *target = h ? h->file.data() : nullptr;
+    if (target && !target->journalTurnTaken(vaultPtr->journalEpoch())) {
+        if (const int refused = guarded("fuse_write", -EIO, [&] { return readyToKeep(); }))
+            return refused;
+    }
     bool noted = false;
     const int written = guarded("fuse_write", -ENOENT, [&] {
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
@@ -237,6 +248,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             return -EINVAL;
         if (const int refused = refusedWrite("fuse_truncate", path))
             return refused;
+        if (const int refused = readyToKeep())
+            return refused;
         int resized = 0;
         {
             // The folder held for writing only where the file may move to stored data of its
@@ -274,6 +287,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
             return -EINVAL;
         if (vaultPtr->isDriveGone())
             return -EIO;
+        if (const int refused = readyToKeep())
+            return refused;
         const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
             const int done = resizeFile(file, size);
             noteForJournal(file, true);
@@ -294,6 +309,8 @@ int FuseOperations::utimens(const QString &path, const struct timespec times[2])
 {
     return guarded("fuse_utimens", -ENOENT, [&] {
         if (const int refused = refusedWrite("fuse_utimens", path))
+            return refused;
+        if (const int refused = readyToKeep())
             return refused;
         const auto given = [](const struct timespec &t) { return t.tv_nsec != UTIME_OMIT; };
         const auto seconds = [](const struct timespec &t) {
@@ -424,6 +441,28 @@ bool FuseOperations::noteForJournal(VYNFile *file, bool always)
     return true;
 }
 
+namespace {
+
+// The journal's failure as the mount answers it: want of room is "no space", as on a disk.
+}
+
+int FuseOperations::journalErrno(int code)
+{
+    // A save that failed on a full drive may name the write that failed, not the drive.
+    return vaultPtr->journalFailure(code) == VYNException::DiskFull ? -ENOSPC : -EIO;
+}
+
+int FuseOperations::readyToKeep()
+{
+    if (!vaultPtr->holdsWriteLock())
+        return 0;
+    const int ready = vaultPtr->readyJournal();
+    if (ready == VYNException::NoError)
+        return 0;
+    LOG_WARNING << "a change through the mount is refused, the vault's journal cannot take it:" << ready;
+    return journalErrno(ready);
+}
+
 int FuseOperations::keep(int result)
 {
     // Without the write lock (a drive that takes none) other programs write the journal too, and
@@ -435,7 +474,7 @@ int FuseOperations::keep(int result)
         if (kept == VYNException::NoError)
             return 0;
         LOG_ERROR << "a change through the mount could not be kept in the vault's journal:" << kept;
-        return kept == VYNException::DiskFull ? -ENOSPC : -EIO;
+        return journalErrno(kept);
     });
 }
 
@@ -444,7 +483,7 @@ int FuseOperations::saveIndexes()
     const int saved = vaultPtr->commitJournal();
     if (saved != VYNException::NoError) {
         LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
-        return saved == VYNException::DiskFull ? -ENOSPC : -EIO;
+        return journalErrno(saved);
     }
     return 0;
 }
