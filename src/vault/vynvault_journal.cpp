@@ -221,15 +221,11 @@ int VYNVault::readyJournal()
         const QByteArray identity = journal.isStalled() ? QByteArray() : VYNJournal::indexIdentity(getIndexFileName());
         return !identity.isEmpty() && journal.start(getUuid(), identity, cipherId, key);
     };
-    if (!journal.isStarted() && !begin()) {
-        // Entries the journal could not follow with more: only a full save begins it anew.
-        const int saved = save();
-        if (saved != VYNException::NoError)
-            return saved;
-        if (!journal.isStarted() && !begin())
-            return journalFailure(VYNException::WriteFailed);
-    }
-    return journal.reserve(entryRoom) ? VYNException::NoError : journalFailure(VYNException::WriteFailed);
+    if ((journal.isStarted() || begin()) && journal.reserve(entryRoom))
+        return VYNException::NoError;
+    // The change's entry would fall back to a full save: it must be possible now, before the
+    // change is made.
+    return save();
 }
 
 int VYNVault::journalFailure(int code)

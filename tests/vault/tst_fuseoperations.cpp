@@ -876,6 +876,14 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
     const QString index = setup->dir + "/index.dat";
     const QString journal = setup->dir + "/journal.dat";
     const QByteArray oldIndex = readTestFile(index);
+    // Answered while the journal could still take it.
+    quint64 handle = 0;
+    if (folder) {
+        QCOMPARE(ops->mkdir(synced + "/New"), 0);
+    } else {
+        QCOMPARE(ops->open(synced, handle), 0);
+        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), 7);
+    }
     // rename(2) refuses to replace a folder with content, for root too; neither the journal nor a
     // save can keep a change.
     for (const QString &path : { index, journal }) {
@@ -883,16 +891,19 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
         QVERIFY(QDir().mkpath(path + "/keep"));
     }
 
-    quint64 handle = 0;
     LogCapture log;
-    // The change itself is answered EIO, and so is the promise. The folder's own index is written;
-    // the vault's, which names the folder, is not.
+    // A change now is answered EIO and not made; the promise is answered EIO too.
     if (folder) {
-        QCOMPARE(ops->mkdir(synced + "/New"), -EIO);
+        QCOMPARE(ops->mkdir(synced + "/Refused"), -EIO);
+        QVERIFY(!vault->findItem(synced + "/Refused"));
+        quint64 made = 0;
+        QCOMPARE(ops->create(synced + "/refused.txt", O_RDWR, made), -EIO);
+        QVERIFY(!vault->findItem(synced + "/refused.txt"));
+        QCOMPARE(ops->rename(synced + "/New", synced + "/Renamed"), -EIO);
+        QVERIFY(vault->findItem(synced + "/New"));
+        QVERIFY(!vault->findItem(synced + "/Renamed"));
         QCOMPARE(ops->fsyncdir("/"), -EIO);
     } else {
-        QCOMPARE(ops->open(synced, handle), 0);
-        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), -EIO);
         QCOMPARE(ops->flush(synced, handle, true), -EIO);
     }
     QVERIFY(vault->isSaveNeeded());
@@ -907,6 +918,8 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
     QVERIFY(disk);
     if (folder) {
         QVERIFY(disk->vault->findItem(synced + "/New"));
+        QVERIFY(!disk->vault->findItem(synced + "/Refused"));
+        QVERIFY(!disk->vault->findItem(synced + "/refused.txt"));
     } else {
         QCOMPARE(plainOf(disk->vault, synced), QByteArray("fsynced"));
         QCOMPARE(ops->release(synced, handle), 0);

@@ -151,7 +151,7 @@ private:
     VYNFile *hiddenFile(const QString &path) const;
     // The checks and the change of a rename, under the folders' locks.
     int renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from, const QString &toParent,
-        const QString &oldName, const QString &newName);
+        const QString &oldName, const QString &newName, bool *replaced = nullptr);
     // The handle's file when it is still the item at path; the parent's read lock is held during
     // the action, so the item cannot be removed meanwhile, and the file's own lock, for writing
     // with write (actions that change the file).
@@ -176,6 +176,11 @@ private:
     // that a drive without it refuses the change (-ENOSPC) before anything is made; 0 when ready,
     // or when keep writes no entry here. The caller holds no item lock.
     int readyToKeep();
+    // keep for a change that can be taken back: one the journal did not take is undone (under the
+    // item locks undo takes itself), so that a change answered with an error is not made.
+    template<typename Undo> int keepOrUndo(Undo &&undo);
+    // Takes back an item just added to the folder at parentPath under name, when it is still there.
+    void undoAddition(const QString &parentPath, const QString &name, VYNItem *added);
     // The journal's or a save's failure code as the mount answers it: want of room is ENOSPC.
     int journalErrno(int code);
     // Notes a file's record for the journal after a change of its data or size: a write only when

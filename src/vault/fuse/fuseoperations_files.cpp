@@ -74,6 +74,7 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         QString parentPath, name;
         splitPath(path, parentPath, name);
         bool made = false;
+        VYNFile *madeFile = nullptr;
         int opened = -EIO;
         {
             // The look for the name, the addition and the open under one write lock of the
@@ -107,6 +108,7 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                 parent->stampChanged();
                 item = file;
                 made = true;
+                madeFile = file;
             }
             auto *file = qobject_cast<VYNFile *>(item);
             if (!file)
@@ -131,7 +133,22 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         if (!made)
             return opened;
         vaultPtr->setSaveNeeded();
-        return keep(opened);
+        return keepOrUndo([&] {
+            FuseHandle *h = handleOf(handle);
+            handles.remove(h);
+            delete h;
+            handle = 0;
+            std::unique_ptr<VYNItemTryLocker> folder(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+            VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
+            if (!parent || parent->findChildExact(name) != madeFile)
+                return;
+            {
+                VYNItemTryLocker fileLocker(madeFile, true);
+                madeFile->decrementOpenCount();
+                madeFile->release();
+            }
+            parent->removeItem_imp(madeFile);
+        });
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
