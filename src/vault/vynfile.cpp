@@ -571,10 +571,14 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             forgetKey();
             return false;
         }
-        // A crash of the program after a change through the mount and before its save: the
-        // stored data holds what was answered.
-        if (followStoredSize(storageSize) && parent && !vault->isWrittenElsewhere())
-            parent->setSaveNeeded();
+        // The load's replay of the journal made the record follow what this program's answered
+        // changes left in the stored data, and another program that writes the vault changes
+        // them where they are, under its own journal. Any other difference is damage: told, the
+        // record kept, the data read as far as they hold.
+        if (vault->isWrittenElsewhere())
+            followStoredSize(storageSize);
+        else if (storageSize >= FileHeaderSize && storageSize - FileHeaderSize != size)
+            vault->reportDamagedStorage(getInternalPath_imp(), file.fileName(), storageSize, size + FileHeaderSize);
     } else {
         // The header is written, for a reader too.
         if (!file.isOpen())

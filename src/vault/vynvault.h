@@ -243,6 +243,12 @@ public:
     // A folder whose index could not be read when it was loaded; told once per load of the vault
     // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
     void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
+    // A stored file of storedBytes whose record gives recordedBytes, and no change of this
+    // program's explains it: told once per load (storedDataDamaged), the record kept.
+    void reportDamagedStorage(
+        const QString &itemPath, const QString &storage, qint64 storedBytes, qint64 recordedBytes);
+    // The stored files told since the last call, one line each ("<path>: <why>").
+    QStringList takeStoredDamage();
     // A folder whose index write waits because another program's newer index of it cannot be
     // read here: told once, until it is saved again.
     void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
@@ -410,6 +416,9 @@ signals:
     // Another program and this one changed the same items: what each line says was kept of both.
     // From any thread, possibly under the save mutex: receivers connect queued.
     void conflictsKept(VYNVault *vault, const QStringList &lines);
+    // A stored file was found not to hold what its record says (takeStoredDamage). From any
+    // thread, possibly under item locks: receivers connect queued.
+    void storedDataDamaged(VYNVault *vault);
     // A save of the vault could not be written (code: DiskFull when its drive is full); failures
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
@@ -526,6 +535,7 @@ private:
     QSet<QString> damageTold;
     QSet<QUuid> changedElsewhereTold;
     QStringList conflictLines;
+    QStringList storedDamageLines;
     QDateTime journalLoss;
     bool journalLossTold = false;
     QString vaultDir;
