@@ -1088,8 +1088,8 @@ void TestFuseOperations::shortStorageIsReadOrRefused_data()
     QTest::newRow("decrypted whole") << "decrypt";
 }
 
-// The mount reads a short stored file as far as it holds, its record following; a decryption out
-// of the vault refuses it, since a shorter copy would be reported done.
+// The mount reads a short stored file as far as it holds, its record kept and the damage told; a
+// decryption out of the vault refuses it, since a shorter copy would be reported done.
 void TestFuseOperations::shortStorageIsReadOrRefused()
 {
     QFETCH(QString, how);
@@ -1103,9 +1103,9 @@ void TestFuseOperations::shortStorageIsReadOrRefused()
     if (how == "mount") {
         quint64 handle = 0;
         QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
-        // Read as far as the stored data holds, and the record follows it, told in the log.
-        QCOMPARE(file->getSize(), qint64(100000));
-        QVERIFY(log.count('W', "the record follows the stored data") >= 1);
+        // Read as far as the stored data holds; the record stays, and the damage is told.
+        QCOMPARE(file->getSize(), qint64(200000));
+        QCOMPARE(log.count('E', "damaged, the record kept"), 1);
         QByteArray buffer(65536, '\0');
         QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 0, handle), 65536);
         QCOMPARE(buffer, content.left(65536));
