@@ -175,7 +175,8 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
     // changes cannot be taken back.
     FuseHandle *h = handleOf(handle);
     VYNFile *target = h ? h->file.data() : nullptr;
-    if (target && !target->journalTurnTaken(vaultPtr->journalEpoch())) {
+    // A removed file held open has no record to note.
+    if (target && !keptOpen.contains(target) && !target->journalTurnTaken(vaultPtr->journalEpoch())) {
         if (const int refused = guarded("fuse_write", -EIO, [&] { return readyToKeep(); }))
             return refused;
     }
