@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <sys/statvfs.h>
+
 namespace {
 
 const qint64 journalFoldSize = VYNJournal::FoldSize;
@@ -232,8 +234,11 @@ int VYNVault::journalFailure(int code)
 {
     if (code == VYNException::NoError || code == VYNException::DiskFull)
         return code;
-    const qint64 free = room().freeNow();
-    return free >= 0 && free < VaultRoom::JournalRoom ? VYNException::DiskFull : code;
+    // Asked of the drive itself: the room's own figure may be a second old, or not kept.
+    struct statvfs st;
+    const bool full = ::statvfs(QFile::encodeName(getVaultDir()).constData(), &st) == 0
+        && qint64(st.f_bavail) * qint64(st.f_frsize) < VaultRoom::JournalRoom;
+    return full ? VYNException::DiskFull : code;
 }
 
 void VYNVault::takeOtherProgramsEntries()
