@@ -97,6 +97,8 @@ bool copyStorage(const QString &from, const QString &to)
         copied = got > 0 && FileUtils::writeAll(out, buffer.constData(), got);
     copied = copied && out.flush();
     out.close();
+    // A close can still report a write the drive refused (a network share's).
+    copied = copied && out.error() == QFileDevice::NoError;
     FileUtils::shareWithFolderGroup(out.fileName());
     if (!copied || !FileUtils::moveReplace(out.fileName(), to)) {
         LOG_ERROR << "cannot copy" << from << "to" << to << out.errorString();

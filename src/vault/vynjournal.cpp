@@ -380,8 +380,10 @@ bool VYNJournal::writeWhole(const QString &path, const QByteArray &bytes)
     QFile file(RunMark::tempName(path));
     if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly))
         return false;
-    const bool written = FileUtils::writeAll(file, bytes.constData(), bytes.size()) && file.flush();
+    bool written = FileUtils::writeAll(file, bytes.constData(), bytes.size()) && file.flush();
     file.close();
+    // A close can still report a write the drive refused (a network share's).
+    written = written && file.error() == QFileDevice::NoError;
     if (!written || !FileUtils::moveReplace(file.fileName(), path)) {
         LOG_ERROR << "journal: cannot write" << path << file.errorString();
         QFile::remove(file.fileName());
