@@ -459,14 +459,10 @@ bool FuseOperations::noteForJournal(VYNFile *file, bool always)
     return true;
 }
 
-namespace {
-
-// The journal's failure as the mount answers it: want of room is "no space", as on a disk.
-}
-
 int FuseOperations::journalErrno(int code)
 {
-    // A save that failed on a full drive may name the write that failed, not the drive.
+    // Want of room is "no space", as on a disk; a save that failed on a full drive may name the
+    // write that failed, not the drive.
     return vaultPtr->journalFailure(code) == VYNException::DiskFull ? -ENOSPC : -EIO;
 }
 
