@@ -91,6 +91,8 @@ private slots:
     void fsyncSavesWhatChanged();
     void fsyncOfFailedSaveGivesIoError_data();
     void fsyncOfFailedSaveGivesIoError();
+    void dataChangeTheJournalCannotTakeIsNotMade_data();
+    void dataChangeTheJournalCannotTakeIsNotMade();
     void readOnlyFsyncAfterSaveKeepsTheRecord();
     void removedDataWaitsForTheSave_data();
     void removedDataWaitsForTheSave();
@@ -1079,6 +1081,55 @@ void TestFuseOperations::lostStorageIsAnError()
     QCOMPARE(file->getSize(), qint64(10));
     // Nothing takes the lost file's place.
     QVERIFY(!QFile::exists(stored));
+}
+
+void TestFuseOperations::dataChangeTheJournalCannotTakeIsNotMade_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : { "write", "append", "ftruncate", "truncate" })
+        QTest::newRow(change) << QString(change);
+}
+
+// A saved file's first change since the save, when the journal has room written ahead but neither
+// it nor a full save can be written: answered EIO before the data change, and the stored data stay
+// as they were.
+void TestFuseOperations::dataChangeTheJournalCannotTakeIsNotMade()
+{
+    QFETCH(QString, change);
+    QVERIFY(writeAll("/top.txt", "saved content"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(!vault->saveVaultVersion());
+    // Another change begins the journal, with its room ahead.
+    QCOMPARE(ops->mkdir("/Docs/New"), 0);
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    // Neither the journal nor a full save can be written now.
+    const QString index = setup->dir + "/index.dat";
+    const QString journal = setup->dir + "/journal.dat";
+    const QByteArray oldIndex = readTestFile(index);
+    for (const QString &path : { index, journal }) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path + "/keep"));
+    }
+
+    int answered = 0;
+    if (change == "write")
+        answered = ops->write("/top.txt", "CHANGED", 7, 0, handle);
+    else if (change == "append")
+        answered = ops->write("/top.txt", " and more", 9, 13, handle);
+    else if (change == "ftruncate")
+        answered = ops->ftruncate("/top.txt", 4, handle);
+    else
+        answered = ops->truncate("/top.txt", 4);
+    QCOMPARE(answered, -EIO);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+    QCOMPARE(vault->findItem("/top.txt")->getSize(), qint64(13));
+    for (const QString &path : { index, journal })
+        QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(writeTestFile(index, oldIndex));
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    QCOMPARE(plainOf(disk->vault, "/top.txt"), QByteArray("saved content"));
 }
 
 void TestFuseOperations::shortStorageIsReadOrRefused_data()

@@ -176,6 +176,11 @@ private:
     // that a drive without it refuses the change (-ENOSPC) before anything is made; 0 when ready,
     // or when keep writes no entry here. The caller holds no item lock.
     int readyToKeep();
+    // A change of a file's data names the file in the journal before it is made (noteForJournal,
+    // then keep), so that a crash in its middle leaves a change the replay explains and an entry
+    // that cannot be written leaves the data as they were; 0, or the failure (nothing changed).
+    // The file of the handle, else the one at path. The caller holds no item lock.
+    int journalBefore(const QString &path, quint64 handle, bool always);
     // keep for a change that can be taken back: one the journal did not take is undone (under the
     // item locks undo takes itself), so that a change answered with an error is not made.
     template<typename Undo> int keepOrUndo(Undo &&undo);

@@ -179,6 +179,8 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
     if (target && !keptOpen.contains(target) && !target->journalTurnTaken(vaultPtr->journalEpoch())) {
         if (const int refused = guarded("fuse_write", -EIO, [&] { return readyToKeep(); }))
             return refused;
+        if (const int refused = journalBefore(path, handle, false))
+            return refused;
     }
     bool noted = false;
     const int written = guarded("fuse_write", -ENOENT, [&] {
@@ -268,6 +270,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             return refused;
         if (const int refused = readyToKeep())
             return refused;
+        if (const int refused = journalBefore(path, 0, true))
+            return refused;
         int resized = 0;
         {
             // The folder held for writing only where the file may move to stored data of its
@@ -306,6 +310,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
         if (vaultPtr->isDriveGone())
             return -EIO;
         if (const int refused = readyToKeep())
+            return refused;
+        if (const int refused = journalBefore(path, handle, true))
             return refused;
         const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
             const int done = resizeFile(file, size);
@@ -464,6 +470,30 @@ int FuseOperations::journalErrno(int code)
     // Want of room is "no space", as on a disk; a save that failed on a full drive may name the
     // write that failed, not the drive.
     return vaultPtr->journalFailure(code) == VYNException::DiskFull ? -ENOSPC : -EIO;
+}
+
+int FuseOperations::journalBefore(const QString &path, quint64 handle, bool always)
+{
+    if (!vaultPtr->holdsWriteLock())
+        return 0;
+    bool noted = false;
+    const int found = guarded("fuse: naming a file in the journal", -EIO, [&] {
+        const auto note = [&](VYNFile *file) {
+            noted = noteForJournal(file, always);
+            return 0;
+        };
+        if (handle)
+            return withHandleFile(path, handle, true, note);
+        std::unique_ptr<VYNItemTryLocker> folder;
+        auto *file = qobject_cast<VYNFile *>(childUnderLock(path, folder));
+        if (!file)
+            return 0; // the change itself tells what is missing
+        VYNItemTryLocker fileLocker(file, true);
+        return note(file);
+    });
+    if (found != 0)
+        return found;
+    return noted ? keep(0) : 0;
 }
 
 int FuseOperations::readyToKeep()
