@@ -108,6 +108,20 @@ public:
     // storedSize bytes, named in the log. True when the record changed. The caller holds the
     // file's write lock.
     bool followStoredSize(qint64 storedSize);
+    // A growth to end plain bytes about to begin: the record's stored size says so until the
+    // growth has taken it (markGrowth), so that a journal entry written now tells the load that a
+    // stored file shorter than that is a growth a crash cut short. The caller holds the lock.
+    void markGrowth(qint64 end) { setPhysicalSize(end + FileHeaderSize); }
+    bool hasGrowthMark() const { return physicalSize.load() > size.load() + FileHeaderSize; }
+    // The record's stored size as the open stored data has it again (a growth refused or not begun).
+    void dropGrowthMark()
+    {
+        if (file.isOpen())
+            setPhysicalSize(storageSize);
+    }
+    // At a load, a marked record against its stored data of storedSize: the growth done takes the
+    // new size; one cut short is taken back to the record's size. True when the record changed.
+    bool settleGrowth(qint64 storedSize);
 
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     // Written in place while this program holds the vault's write lock; without it, the first

@@ -27,6 +27,26 @@ bool VYNFile::followStoredSize(qint64 storedSize)
     return true;
 }
 
+bool VYNFile::settleGrowth(qint64 storedSize)
+{
+    if (!hasGrowthMark())
+        return false;
+    if (storedSize >= physicalSize.load())
+        return followStoredSize(storedSize);
+    const qint64 kept = size + FileHeaderSize;
+    if (storedSize > kept) {
+        LOG_WARNING << "a growth of" << getInternalPath_imp() << "that a crash cut short at" << storedSize
+                    << "bytes is taken back to" << kept;
+        if (!QFile::resize(getFullPhysicalFileName_imp(), kept)) {
+            LOG_ERROR << "cannot take back the growth of" << getFullPhysicalFileName_imp();
+            return followStoredSize(storedSize);
+        }
+    }
+    // Shorter than the record: damage, which the first open tells.
+    setPhysicalSize(kept);
+    return true;
+}
+
 bool VYNFile::emptyStorage()
 {
     bool untouched = false;

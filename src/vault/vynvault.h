@@ -14,6 +14,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QStringList>
@@ -516,6 +517,11 @@ private:
     void keepBesideTheName(VYNItemContainer *at, VYNItem *record);
     void applyJournalPayload(
         const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
+    // Files whose last record the journal gave marks a growth in flight, settled once every entry
+    // is in: taken back where a crash cut the growth short and this program writes the vault,
+    // else followed as their stored data go.
+    QList<QPair<QPointer<VYNItemContainer>, QUuid>> growthMarks;
+    void settleGrowths(bool takeBack);
 
     VYNKey key;
     // Read by the pool's walks while a repair or a reload reads "version.dat" again.

@@ -255,6 +255,8 @@ void VYNVault::takeOtherProgramsEntries()
         VYNItemTryLocker locker(this, true);
         for (const QByteArray &payload : qAsConst(others))
             applyJournalPayload(payload, upserted, removedStored);
+        // Another program's growth may be running now.
+        settleGrowths(false);
     } catch (const VYNException &e) {
         LOG_ERROR << "journal: another program's entries could not be taken in now:" << e.what();
         return;
@@ -340,6 +342,7 @@ void VYNVault::replayJournal(const QString &indexPath)
     QList<QPair<QUuid, QString>> removedStored;
     for (const QByteArray &payload : found.payloads)
         applyJournalPayload(payload, upserted, removedStored);
+    settleGrowths(holdsWriteLock());
     // Data of an item the journal removed for good goes once the fold has saved the index.
     for (const auto &removed : qAsConst(removedStored)) {
         if (!upserted.contains(removed.first))
@@ -378,6 +381,20 @@ void VYNVault::keepJournalPrefix(
     if (!kept) {
         LOG_ERROR << "journal: the applied entries could not be written again" << journal.path();
         journal.forget();
+    }
+}
+
+void VYNVault::settleGrowths(bool takeBack)
+{
+    const auto marks = growthMarks;
+    growthMarks.clear();
+    for (const auto &mark : marks) {
+        auto *stored = mark.first ? qobject_cast<VYNFile *>(childById(mark.first, mark.second)) : nullptr;
+        if (!stored || !stored->hasGrowthMark())
+            continue;
+        const qint64 onDisk = FileUtils::fileSizeOrZero(stored->getFullPhysicalFileName_imp());
+        if (takeBack ? stored->settleGrowth(onDisk) : stored->followStoredSize(onDisk))
+            mark.first->setSaveNeeded();
     }
 }
 
@@ -516,6 +533,10 @@ void VYNVault::applyJournalPayload(
         // Written through the mount after this entry and not saved since: its stored data tells
         // the size that was answered.
         auto *stored = static_cast<VYNFile *>(record);
+        if (stored->hasGrowthMark()) {
+            growthMarks.append({ file.first, file.second });
+            continue;
+        }
         if (stored->followStoredSize(FileUtils::fileSizeOrZero(stored->getFullPhysicalFileName_imp())))
             file.first->setSaveNeeded();
     }

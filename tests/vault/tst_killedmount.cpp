@@ -2,6 +2,7 @@
 // vault loaded afresh, with no save in between: data changes, tree changes, and a database's
 // commits. A second program reading the vault meanwhile answers its reads without EIO.
 
+#include "killshim.h"
 #include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,11 +86,14 @@ struct Program
 {
     ServedMount served;
 
-    bool start(const QString &dir, const QString &home, const VYNKey &key, const QString &autosave)
+    // Killed at once after its killAtWrite-th positioned write, when given.
+    bool start(const QString &dir, const QString &home, const VYNKey &key, const QString &autosave, int killAtWrite = 0)
     {
         QDir().mkpath(home);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
+        if (killAtWrite > 0)
+            environment = killAtEnvironment("pwrite", killAtWrite, environment);
         served.helper.setProcessEnvironment(environment);
         return served.start(FUSE_CRASH_HELPER, { dir, "Work", "open", autosave }, key.toHex().toLatin1());
     }
@@ -114,6 +119,7 @@ private slots:
     void theReaderAnswersWhileTheWriterRewrites();
     void aChangeOnAFullDriveIsKeptOrNotMade_data();
     void aChangeOnAFullDriveIsKeptOrNotMade();
+    void aGrowthKilledPartWayLeavesTheOldOrTheNewLength();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents_data();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents();
 
@@ -483,6 +489,48 @@ void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
         QCOMPARE(vault->findItem("/doc.bin") == nullptr, made);
         QCOMPARE(decryptedContent(vault->findItem(made ? "/Sub/moved.bin" : "/doc.bin"), out), big);
     }
+}
+
+// The saved file grown by 8 MiB of zeros through its descriptor, the program killed part-way
+// through the zeros: the next load has the file at its old length or at its new one, never between,
+// and its first open tells no damage.
+void TestKilledMount::aGrowthKilledPartWayLeavesTheOldOrTheNewLength()
+{
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded into a sanitizer build");
+    const QString dir = savedVault("growth");
+    QVERIFY(!dir.isEmpty());
+    const qint64 grownSize = 8 << 20;
+    {
+        Program program;
+        // The journal's room and entry, then the zeros: 256 KiB each write.
+        QVERIFY(program.start(dir, tmp.path() + "/home-growth", key, noAutosave, 12));
+        const int fd = ::open(encoded(program.at("/doc.bin")).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const int grown = answer(::ftruncate(fd, grownSize) == 0);
+        ::close(fd);
+        qInfo() << "ftruncate answered" << std::strerror(grown);
+        program.served.helper.waitForFinished(5000);
+        QCOMPARE(program.served.helper.exitStatus(), QProcess::CrashExit);
+    }
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/doc.bin"));
+    QVERIFY(file);
+    const qint64 size = file->getSize();
+    QVERIFY2(size == docSize || size == grownSize, qPrintable(QString::number(size)));
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), size + FileHeaderSize);
+    QSignalSpy told(vault, &VYNVault::storedDataDamaged);
+    QVERIFY(file->open(QIODevice::ReadOnly));
+    file->release();
+    const QByteArray content = decryptedContent(file, tmp.path() + "/out/growth");
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(content.left(docSize), doc);
+    QCOMPARE(content.size(), int(size));
 }
 
 void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents_data()

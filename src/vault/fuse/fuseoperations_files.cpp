@@ -176,10 +176,12 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
     FuseHandle *h = handleOf(handle);
     VYNFile *target = h ? h->file.data() : nullptr;
     // A removed file held open has no record to note.
-    if (target && !keptOpen.contains(target) && !target->journalTurnTaken(vaultPtr->journalEpoch())) {
+    // A write past the end grows the file by zeros first: marked, as a resize is.
+    const bool gap = target && offset > target->getSize_imp();
+    if (target && !keptOpen.contains(target) && (gap || !target->journalTurnTaken(vaultPtr->journalEpoch()))) {
         if (const int refused = guarded("fuse_write", -EIO, [&] { return readyToKeep(); }))
             return refused;
-        if (const int refused = journalBefore(path, handle, false))
+        if (const int refused = journalBefore(path, handle, gap, gap ? offset + qint64(size) : -1))
             return refused;
     }
     bool noted = false;
@@ -187,16 +189,20 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
-            if (const int refused = roomRefusal(offset + qint64(size) - file->getSize_imp(), false))
+            if (const int refused = roomRefusal(offset + qint64(size) - file->getSize_imp(), false)) {
+                file->dropGrowthMark();
                 return refused;
+            }
             // Encrypted into room of its own, the caller's buffer stays as it was. The room is
             // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
             thread_local std::vector<char> encrypted;
             if (encrypted.size() < size)
                 encrypted.resize(size);
             const qint64 n = file->write(data, encrypted.data(), qint64(size));
-            if (n < 0)
+            if (n < 0) {
+                file->dropGrowthMark();
                 return -file->writeError();
+            }
             // Its stored data tells its size from now on once an entry names the file.
             noted = n > 0 && noteForJournal(file);
             return int(n);
@@ -311,10 +317,12 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
             return -EIO;
         if (const int refused = readyToKeep())
             return refused;
-        if (const int refused = journalBefore(path, handle, true))
+        if (const int refused = journalBefore(path, handle, true, size))
             return refused;
         const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
             const int done = resizeFile(file, size);
+            if (done != 0)
+                file->dropGrowthMark();
             noteForJournal(file, true);
             return done;
         });
@@ -472,14 +480,18 @@ int FuseOperations::journalErrno(int code)
     return vaultPtr->journalFailure(code) == VYNException::DiskFull ? -ENOSPC : -EIO;
 }
 
-int FuseOperations::journalBefore(const QString &path, quint64 handle, bool always)
+int FuseOperations::journalBefore(const QString &path, quint64 handle, bool always, qint64 growTo)
 {
     if (!vaultPtr->holdsWriteLock())
         return 0;
     bool noted = false;
+    bool marked = false;
     const int found = guarded("fuse: naming a file in the journal", -EIO, [&] {
         const auto note = [&](VYNFile *file) {
-            noted = noteForJournal(file, always);
+            marked = handle && file->isOpen() && growTo > file->getSize_imp();
+            if (marked)
+                file->markGrowth(growTo);
+            noted = noteForJournal(file, always || marked);
             return 0;
         };
         if (handle)
@@ -493,7 +505,16 @@ int FuseOperations::journalBefore(const QString &path, quint64 handle, bool alwa
     });
     if (found != 0)
         return found;
-    return noted ? keep(0) : 0;
+    const int kept = noted ? keep(0) : 0;
+    if (kept != 0 && marked) {
+        guarded("fuse: naming a file in the journal", 0, [&] {
+            return withHandleFile(path, handle, true, [](VYNFile *file) {
+                file->dropGrowthMark();
+                return 0;
+            });
+        });
+    }
+    return kept;
 }
 
 int FuseOperations::readyToKeep()
