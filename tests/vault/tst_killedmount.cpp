@@ -119,6 +119,7 @@ private slots:
     void theReaderAnswersWhileTheWriterRewrites();
     void aChangeOnAFullDriveIsKeptOrNotMade_data();
     void aChangeOnAFullDriveIsKeptOrNotMade();
+    void aGrowthKilledPartWayLeavesTheOldOrTheNewLength_data();
     void aGrowthKilledPartWayLeavesTheOldOrTheNewLength();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents_data();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents();
@@ -491,26 +492,41 @@ void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
     }
 }
 
-// The saved file grown by 8 MiB of zeros through its descriptor, the program killed part-way
-// through the zeros: the next load has the file at its old length or at its new one, never between,
-// and its first open tells no damage.
+void TestKilledMount::aGrowthKilledPartWayLeavesTheOldOrTheNewLength_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("through its descriptor") << false;
+    QTest::newRow("by name") << true;
+}
+
+// The saved file grown by 8 MiB of zeros, the program killed part-way through the zeros: the next
+// load has the file at its old length or at its new one, never between, and its first open tells
+// no damage.
 void TestKilledMount::aGrowthKilledPartWayLeavesTheOldOrTheNewLength()
 {
+    QFETCH(bool, byName);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
     if (!killShimUsable())
         QSKIP("the kill shim cannot be preloaded into a sanitizer build");
-    const QString dir = savedVault("growth");
+    const QString label = byName ? "growth-by-name" : "growth";
+    const QString dir = savedVault(label);
     QVERIFY(!dir.isEmpty());
     const qint64 grownSize = 8 << 20;
     {
         Program program;
         // The journal's room and entry, then the zeros: 256 KiB each write.
-        QVERIFY(program.start(dir, tmp.path() + "/home-growth", key, noAutosave, 12));
-        const int fd = ::open(encoded(program.at("/doc.bin")).constData(), O_RDWR | O_CLOEXEC);
-        QVERIFY(fd >= 0);
-        const int grown = answer(::ftruncate(fd, grownSize) == 0);
-        ::close(fd);
+        QVERIFY(program.start(dir, tmp.path() + "/home-" + label, key, noAutosave, 12));
+        const QByteArray path = encoded(program.at("/doc.bin"));
+        int grown = 0;
+        if (byName) {
+            grown = answer(::truncate(path.constData(), grownSize) == 0);
+        } else {
+            const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            grown = answer(::ftruncate(fd, grownSize) == 0);
+            ::close(fd);
+        }
         qInfo() << "ftruncate answered" << std::strerror(grown);
         program.served.helper.waitForFinished(5000);
         QCOMPARE(program.served.helper.exitStatus(), QProcess::CrashExit);
@@ -527,7 +543,7 @@ void TestKilledMount::aGrowthKilledPartWayLeavesTheOldOrTheNewLength()
     QSignalSpy told(vault, &VYNVault::storedDataDamaged);
     QVERIFY(file->open(QIODevice::ReadOnly));
     file->release();
-    const QByteArray content = decryptedContent(file, tmp.path() + "/out/growth");
+    const QByteArray content = decryptedContent(file, tmp.path() + "/out/" + label);
     QCOMPARE(told.count(), 0);
     QCOMPARE(content.left(docSize), doc);
     QCOMPARE(content.size(), int(size));

@@ -179,8 +179,8 @@ private:
     // A change of a file's data names the file in the journal before it is made (noteForJournal,
     // then keep), so that a crash in its middle leaves a change the replay explains and an entry
     // that cannot be written leaves the data as they were; 0, or the failure (nothing changed).
-    // The file of the handle, else the one at path. The caller holds no item lock.
-    // A growth to growTo plain bytes through the handle is marked in that entry (markGrowth).
+    // The file of the handle, else the one at path. The caller holds no item lock. A growth to
+    // growTo plain bytes is marked in that entry (markGrowth).
     int journalBefore(const QString &path, quint64 handle, bool always, qint64 growTo = -1);
     // keep for a change that can be taken back: one the journal did not take is undone (under the
     // item locks undo takes itself), so that a change answered with an error is not made.

@@ -276,7 +276,7 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             return refused;
         if (const int refused = readyToKeep())
             return refused;
-        if (const int refused = journalBefore(path, 0, true))
+        if (const int refused = journalBefore(path, 0, true, size))
             return refused;
         int resized = 0;
         {
@@ -298,6 +298,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if ((!shared || !file->isWritable()) && !file->open(QIODevice::ReadWrite))
                 return -file->writeError();
             resized = resizeFile(file, size);
+            if (resized != 0)
+                file->dropGrowthMark();
             noteForJournal(file, true);
             if (!shared)
                 file->release();
@@ -486,30 +488,36 @@ int FuseOperations::journalBefore(const QString &path, quint64 handle, bool alwa
         return 0;
     bool noted = false;
     bool marked = false;
-    const int found = guarded("fuse: naming a file in the journal", -EIO, [&] {
-        const auto note = [&](VYNFile *file) {
-            marked = handle && file->isOpen() && growTo > file->getSize_imp();
-            if (marked)
-                file->markGrowth(growTo);
-            noted = noteForJournal(file, always || marked);
-            return 0;
-        };
+    qint64 physicalBefore = 0;
+    // The file of the handle, else the one at path, under its lock.
+    const auto withFile = [&](auto &&action) {
         if (handle)
-            return withHandleFile(path, handle, true, note);
+            return withHandleFile(path, handle, true, action);
         std::unique_ptr<VYNItemTryLocker> folder;
         auto *file = qobject_cast<VYNFile *>(childUnderLock(path, folder));
         if (!file)
             return 0; // the change itself tells what is missing
         VYNItemTryLocker fileLocker(file, true);
-        return note(file);
+        return action(file);
+    };
+    const int found = guarded("fuse: naming a file in the journal", -EIO, [&] {
+        return withFile([&](VYNFile *file) {
+            physicalBefore = file->getPhysicalSize_imp();
+            // A file never written has no stored data to grow yet.
+            marked = growTo > file->getSize_imp() && (file->isOpen() || physicalBefore > 0);
+            if (marked)
+                file->markGrowth(growTo);
+            noted = noteForJournal(file, always || marked);
+            return 0;
+        });
     });
     if (found != 0)
         return found;
     const int kept = noted ? keep(0) : 0;
     if (kept != 0 && marked) {
         guarded("fuse: naming a file in the journal", 0, [&] {
-            return withHandleFile(path, handle, true, [](VYNFile *file) {
-                file->dropGrowthMark();
+            return withFile([&](VYNFile *file) {
+                file->setPhysicalSize(physicalBefore);
                 return 0;
             });
         });
