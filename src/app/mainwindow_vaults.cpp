@@ -130,6 +130,23 @@ void MainWindow::connectVault(VYNVault *vault)
                      .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
+    // Queued: found by an open of the file, on any thread.
+    disconnect(vault, &VYNVault::storedDataDamaged, this, nullptr);
+    connect(
+        vault, &VYNVault::storedDataDamaged, this,
+        [this](VYNVault *damaged) {
+            if (isLoginPageShown())
+                return;
+            const QStringList lines = damaged->takeStoredDamage();
+            if (lines.isEmpty())
+                return;
+            AutoLockPause pause(*this);
+            warn(tr("The stored data of these files of the vault %1 do not hold what their records say: they were "
+                    "changed or cut short outside this program. Each file is read as far as its stored data go, "
+                    "and its record is kept. Restore these files from a backup:\n\n%2")
+                     .arg(damaged->getName(), lines.join(QLatin1Char('\n'))));
+        },
+        Qt::QueuedConnection);
     // Queued: found by the look after the load, on the pool.
     connect(vault, &VYNVault::leftoversFound, this, &MainWindow::vault_leftoversFound,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));

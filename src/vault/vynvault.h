@@ -15,6 +15,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QStringList>
@@ -250,6 +251,12 @@ public:
     // A folder whose index could not be read when it was loaded; told once per load of the vault
     // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
     void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
+    // A stored file of storedBytes whose record gives recordedBytes, and no change of this
+    // program's explains it: told once per load (storedDataDamaged), the record kept.
+    void reportDamagedStorage(
+        const QString &itemPath, const QString &storage, qint64 storedBytes, qint64 recordedBytes);
+    // The stored files told since the last call, one line each ("<path>: <why>").
+    QStringList takeStoredDamage();
     // A folder whose index write waits because another program's newer index of it cannot be
     // read here: told once, until it is saved again.
     void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
@@ -340,6 +347,14 @@ public:
     QString getJournalFileName();
     void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
     int commitJournal(bool sync = true);
+    // Makes the journal ready for a change's entry before the change is made: begun (after a full
+    // save where it cannot begin otherwise), with room written ahead for the entry. NoError;
+    // DiskFull for want of room, so that the change is refused rather than made and then answered
+    // with an error; another code for a drive that fails. The caller holds no item lock.
+    int readyJournal();
+    // A journal's or a save's failure code, DiskFull when the drive has no room left whatever write
+    // it names.
+    int journalFailure(int code);
     // Counts the saves that began taking the tree's records: a file whose record the journal took
     // in the current count needs no new entry for a write, its stored data telling its size.
     quint64 journalEpoch() const { return journalEpochCount.load(); }
@@ -428,6 +443,9 @@ signals:
     // Another program and this one changed the same items: what each line says was kept of both.
     // From any thread, possibly under the save mutex: receivers connect queued.
     void conflictsKept(VYNVault *vault, const QStringList &lines);
+    // A stored file was found not to hold what its record says (takeStoredDamage). From any
+    // thread, possibly under item locks: receivers connect queued.
+    void storedDataDamaged(VYNVault *vault);
     // A save of the vault could not be written (code: DiskFull when its drive is full); failures
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
@@ -525,6 +543,11 @@ private:
     void keepBesideTheName(VYNItemContainer *at, VYNItem *record);
     void applyJournalPayload(
         const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
+    // Files whose last record the journal gave marks a growth in flight, settled once every entry
+    // is in: taken back where a crash cut the growth short and this program writes the vault,
+    // else followed as their stored data go.
+    QList<QPair<QPointer<VYNItemContainer>, QUuid>> growthMarks;
+    void settleGrowths(bool takeBack);
 
     VYNKey key;
     // Read by the pool's walks while a repair or a reload reads "version.dat" again.
@@ -547,6 +570,7 @@ private:
     QSet<QString> damageTold;
     QSet<QUuid> changedElsewhereTold;
     QStringList conflictLines;
+    QStringList storedDamageLines;
     QDateTime journalLoss;
     bool journalLossTold = false;
     QString vaultDir;
