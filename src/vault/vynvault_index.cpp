@@ -256,6 +256,7 @@ int VYNVault::save() const
         struct stat folder;
         if (writeAccess() == VaultWriteLock::Lost && ::stat(QFile::encodeName(vaultDir).constData(), &folder) != 0)
             self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        noteUnsavedOwnChanges();
         return VYNException::WriteProtected;
     }
     // Nothing is made under an empty mount point: the changes wait for the drive.
@@ -264,6 +265,7 @@ int VYNVault::save() const
         // Where it would have gone, and what stands there now: nothing, or a folder not its own.
         const int why = QFileInfo::exists(self->getVaultDir()) ? ENODEV : ENOENT;
         self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(why)));
+        noteUnsavedOwnChanges();
         return VYNException::VaultNotFound;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
@@ -310,6 +312,7 @@ void VYNVault::noteSaveFailure(const QString &path, const QString &reason)
 void VYNVault::noteSaveResult(int result)
 {
     if (result == VYNException::NoError) {
+        ownChangesUnsaved.store(false);
         failedSaves.store(0);
         saveRoom.noteSaved();
         return;
@@ -317,6 +320,7 @@ void VYNVault::noteSaveResult(int result)
     // A folder another thread held is saved by the next try: nothing is wrong with the drive.
     if (result == VYNException::Locked)
         return;
+    ownChangesUnsaved.store(true);
     emit saveFailed(this, result, ++failedSaves);
 }
 
@@ -690,6 +694,8 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
     }
     // Unmounts first: a request still running has ended once this returns.
     setLoaded(false);
+    // Whatever was not saved went with the tree, at the caller's word.
+    ownChangesUnsaved.store(false);
     bool deleted = false;
     {
         // A save in progress walks the tree; it ends before the tree goes.
