@@ -205,9 +205,19 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
                                        .arg(vault->getName()));
         break;
     case VaultWriteLock::Held:
-        ui->statusBar->showMessage(
-            tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
-                .arg(vault->getName()));
+        // Only where another copy wrote it meanwhile did one close it; else the lock came back.
+        if (vault->takenOverFrom() == VaultWriteLock::HeldElsewhere)
+            ui->statusBar->showMessage(
+                tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
+                    .arg(vault->getName()));
+        else if (vault->takenOverFrom() == VaultWriteLock::Lost)
+            ui->statusBar->showMessage(tr("The vault %1 can be changed here again: its folder and lock file are "
+                                          "in place again, and this program holds the lock once more.")
+                                           .arg(vault->getName()));
+        else
+            ui->statusBar->showMessage(
+                tr("The vault %1 can be changed here again: this program holds its lock now.").arg(vault->getName()));
+        followPasswordOnceWritten(vault);
         break;
     case VaultWriteLock::Unsupported: {
         AutoLockPause pause(*this);

@@ -159,6 +159,9 @@ public:
     bool hasUnsavedOwnChanges() const { return ownChangesUnsaved.load(); }
     // Marks them when any change waits for a save (what a lock lost or yielded leaves).
     void noteUnsavedOwnChanges() const;
+    // What kept this program from writing before its last takeover (VaultWriteLock::State):
+    // HeldElsewhere when another program wrote the vault meanwhile; NotTried before any.
+    int takenOverFrom() const { return takeoverFrom.load(); }
     // The one question every path asks before it writes anything of the vault (stored data,
     // indexes, revisions, the version file): throws WriteProtected while another program writes
     // it, so that a refusal leaves the disk as it was.
@@ -583,6 +586,7 @@ private:
     mutable std::atomic<bool> writeAccessToTell { false };
     mutable std::atomic<bool> ownChangesUnsaved { false };
     std::atomic<bool> takingOver { false };
+    std::atomic<int> takeoverFrom { VaultWriteLock::NotTried };
     QFuture<void> takeoverTask;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;

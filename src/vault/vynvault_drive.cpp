@@ -101,7 +101,8 @@ bool VYNVault::reconnectFolder(const QString &dir)
         releaseWriteLock();
         takeWriteLock();
         runHold.release();
-        runHold.take(dir);
+        if (!isWrittenElsewhere())
+            runHold.take(dir);
         saveRoom.setFolder(dir);
         noteLoadedFolder();
         driveLossToTell.store(false);

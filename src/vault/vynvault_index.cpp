@@ -86,6 +86,10 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, its version file is damaged";
         return VYNException::GeneralError;
     }
+    // Before anything of the vault is read: another program that writes it is followed, not met.
+    // Before this run's own lock file too: a reader makes none in the folder it does not write.
+    if (firstLoad)
+        takeWriteLock();
     const QString refused = takeOwnLocks();
     {
         QMutexLocker locker(&saveFailureMutex);
@@ -93,6 +97,8 @@ int VYNVault::load_imp()
     }
     if (!refused.isEmpty()) {
         LOG_ERROR << "could not load vault:" << refused;
+        if (firstLoad)
+            releaseWriteLock();
         return VYNException::AccessDenied;
     }
     // A load that fails leaves no lock file of this run behind.
@@ -100,9 +106,6 @@ int VYNVault::load_imp()
         if (!isLoaded())
             runHold.release();
     });
-    // Before anything of the vault is read: another program that writes it is followed, not met.
-    if (firstLoad)
-        takeWriteLock();
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -155,8 +158,9 @@ QString VYNVault::takeOwnLocks()
 {
     QString refusal;
     // Before this run writes anything here: its temporary files are then its own to the others.
-    // A folder that takes no lock file at all (a read-only drive) is no refusal.
-    if (!runHold.take(vaultDir, &refusal) && !refusal.isEmpty())
+    // A folder that takes no lock file at all (a read-only drive) is no refusal. A reader writes
+    // no temporary file there, so it needs none; it takes one when it takes the vault over.
+    if (!isWrittenElsewhere() && !runHold.take(vaultDir, &refusal) && !refusal.isEmpty())
         return refusal;
     const int journalLock = FileUtils::openLockFile(
         VYNJournal::lockPathOf(getJournalFileName()), 0, FileUtils::LockOpen::ExistingOnly, &refusal);

@@ -159,6 +159,7 @@ void VYNVault::checkWriteLock()
         watchAfresh();
     // Still refused here until the other program's last saves are read: then writable.
     takingOver.store(true);
+    takeoverFrom.store(before);
     takeoverTask = startPoolTask("taking the vault over", [this] { takeOverWriting(); });
 }
 
