@@ -103,9 +103,17 @@ void MainWindow::connectVault(VYNVault *vault)
             if (isLoginPageShown())
                 return;
             AutoLockPause pause(*this);
-            warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
-                    "lost:\n\n%2")
-                     .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+            // Taken in while another program writes the vault: what was kept of this program's
+            // changes is in its memory alone until it writes the vault again.
+            if (changed->isWrittenElsewhere())
+                warn(tr("Another program changed the same items of the vault %1 as this program did, and writes the "
+                        "vault now. The versions made here are kept only in this program until it writes the vault "
+                        "again, so do not exit the program before then:\n\n%2")
+                         .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+            else
+                warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
+                        "lost:\n\n%2")
+                         .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
     // Queued: found by the look after the load, on the pool.

@@ -22,6 +22,7 @@ private slots:
     void cleanup();
     void lostLockKeepsTheChangesAtEveryWayOut_data();
     void lostLockKeepsTheChangesAtEveryWayOut();
+    void conflictKeptInAReaderSaysWhereItIs();
 };
 
 void TestWayOutOwnChanges::initTestCase()
@@ -152,6 +153,50 @@ void TestWayOutOwnChanges::lostLockKeepsTheChangesAtEveryWayOut()
         (vault->heartbeat(), vault->holdsWriteLock() && vault->saveIfNeeded() == VYNException::NoError), 10000);
     QVERIFY(!vault->hasUnsavedOwnChanges());
     QVERIFY(savedChildNames(dir, entries.at(1).key).contains(QStringLiteral("unsaved")));
+    window.reset();
+}
+
+// The lock lost with a folder made here unsaved; another program takes the vault and saves a
+// folder of that name. The reader takes that save in, the version made here beside it under a
+// conflict name: in this program's memory alone until it writes the vault again, and the box
+// says so rather than that nothing was lost.
+void TestWayOutOwnChanges::conflictKeptInAReaderSaysWhereItIs()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    VYNVault *vault = rootVault(QStringLiteral("W"));
+    QVERIFY(vault && vault->holdsWriteLock());
+    const QString dir = entries.at(1).path;
+
+    vault->addFolder(QStringLiteral("same"));
+    QVERIFY(QFile::remove(dir + QLatin1Char('/') + VaultWriteLock::fileName()));
+    VaultSetup other(dir, entries.at(1).key, QStringLiteral("W"));
+    QVERIFY(other.open(entries.at(1).key) && other.vault->load() == 0);
+    QVERIFY(other.vault->holdsWriteLock());
+    QVERIFY(vault->isWrittenElsewhere());
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < 3; ++i)
+        dialogs << ScriptedDialogs::button(0);
+    other.vault->addFolder(QStringLiteral("same"));
+    QCOMPARE(other.vault->save(), 0);
+
+    const auto conflictTold = [&dialogs] {
+        for (const QString &text : dialogs.texts()) {
+            if (text.contains(QStringLiteral("the one made here is kept as")))
+                return text;
+        }
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!conflictTold().isEmpty(), 10000);
+    const QString told = conflictTold();
+    QVERIFY2(!told.contains(QStringLiteral("Nothing was lost")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("kept only in this program")), qPrintable(told));
+    QVERIFY(vault->hasUnsavedOwnChanges());
+    QCOMPARE(vault->childCount(), 2);
+    other.drop();
     window.reset();
 }
 
