@@ -9,7 +9,10 @@
 #include "vaultlisttestutil.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
+
+#include <unistd.h>
 
 using namespace VaultListTest;
 
@@ -47,6 +50,14 @@ void TestSmallBoxesWindow::boxes_data()
                                      "more is written to the vault, and the changes not saved yet are kept in this "
                                      "program: put the drive back, and they are saved to it. Until then, do not exit "
                                      "the program.";
+    // "@" the host and time of the other copy.
+    QTest::newRow("own changes, the lock taken by another")
+        << "lock taken"
+        << "The vault \"V\" could not be saved.\n\nAnother copy of the program (on @) is changing the vault V. It "
+           "is open here read-only until that copy closes it. Until this program writes the vault again, the "
+           "changes made here are kept only while it runs.\n\nChanges made in this vault since it was last saved "
+           "are not on its drive, and may be lost if you exit now.\n\nTo keep them, choose Go Back, make room on "
+           "that drive or check that it is attached and can be written to, then choose Exit again.";
     QTest::newRow("write cut by the lock") << "cut write"
                                            << "@ was being written through the folder in My Vaults when the vault "
                                               "was locked: check that it is whole.";
@@ -86,6 +97,27 @@ void TestSmallBoxesWindow::boxes()
         dialogs << grab;
         emit vault->driveRemoved(vault);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
+    } else if (kind == QLatin1String("lock taken")) {
+        // A change made here, then the lock file removed and taken by another copy: Exit asks.
+        VYNVault *vault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("V"));
+        QVERIFY(vault);
+        vault->addFolder(QStringLiteral("unsaved"));
+        QVERIFY(QFile::remove(home.vaultFolder("V") + QLatin1Char('/') + VaultWriteLock::fileName()));
+        VaultWriteLock other;
+        QCOMPARE(other.take(home.vaultFolder("V")), VaultWriteLock::Held);
+        QVERIFY(vault->isWrittenElsewhere());
+        vault->heartbeat();
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        text.replace(QLatin1Char('@'),
+            QStringLiteral("%1, since %2")
+                .arg(QString::fromUtf8(host), QLocale().toString(vault->writerSince(), QLocale::ShortFormat)));
+        dialogs << grab;
+        QVERIFY(!home.window->exitDespiteUnsavedVaults());
+        QVERIFY(vault->isLoaded() && vault->findChild(QStringLiteral("unsaved")));
+        other.release();
+        QTRY_VERIFY_WITH_TIMEOUT((vault->heartbeat(), vault->holdsWriteLock()), 5000);
+        QCOMPARE(vault->saveIfNeeded(), 0);
     } else {
         // As the logon after the lock names it.
         const QString cut = QStringLiteral("V/a rather long folder name/notes.txt");
