@@ -212,6 +212,11 @@ void VynVaultProperty::on_btnCopyKey_clicked()
 {
     if (!aVault)
         return;
+    // The key chain is in the vault's folder, which only the program that writes the vault writes.
+    if (aVault->isWrittenElsewhere()) {
+        warn(DialogCommon::writtenElsewhereText(aVault));
+        return;
+    }
     VYNInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
     input.setTextEchoMode(QLineEdit::Password);
     DialogHostRun::tieToAutoLock(host, &input);
