@@ -86,6 +86,7 @@ private slots:
     void setVaultPassword_data();
     void setVaultPassword();
     void setVaultPasswordRefusedToAReader();
+    void peersOfAReaderAreLeftAsTheyAre();
     void versionsAreStored();
     void addPeer_data();
     void addPeer();
@@ -351,6 +352,35 @@ void TestVynVaultProperty::setVaultPasswordRefusedToAReader()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
     }
+}
+
+// Adding or removing a sync peer of a vault another program writes: refused and told, and no
+// list of peers is written into its folder by any path.
+void TestVynVaultProperty::peersOfAReaderAreLeftAsTheyAre()
+{
+    VaultSetup setup(tmp.path() + "/vault", key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    QVERIFY(QFile::remove(vault->getVaultDir() + "/" + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    QCOMPARE(other.take(vault->getVaultDir()), VaultWriteLock::Held);
+    QVERIFY(vault->isWrittenElsewhere());
+    vault->heartbeat();
+    const QString list = vault->getSyncListFileName();
+    QVERIFY(!QFileInfo::exists(list));
+    const QString peer = tmp.path() + "/peer";
+    QVERIFY(QDir().mkpath(peer));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ peer }) << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    VynVaultProperty dialog(host);
+    dialog.setVault(vault);
+    click(dialog, "btnadd");
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains("read-only"), qPrintable(dialogs.records.first().text));
+    QVERIFY(!QFileInfo::exists(list));
+    QVERIFY(VYNSync::addSyncPeer(vault, "host", peer, "/") != 0);
+    QVERIFY(!QFileInfo::exists(list));
 }
 
 void TestVynVaultProperty::versionsAreStored()
