@@ -79,9 +79,12 @@ void MainWindow::settleCutRestore(VYNVault *vault, const QString &folder, const 
         = record && !writtenElsewhere(folder) && record->folder == RestoreRecovery::resolvedVaultFolder(folder)
         ? record
         : nullptr;
-    // Inside a vault folder that is a mount point: what the vault held before is kept and named.
+    // Inside a vault folder that is a mount point: what the vault held before is kept and named,
+    // where the restore's record names that folder; one that only looks like it is told below.
     const QString keptInside = RestoreRecovery::asideInside(folder);
-    if (!keptInside.isEmpty()) {
+    if (!keptInside.isEmpty() && swap && swap->kind == RestoreRecovery::InsideRestore
+        && QFileInfo(keptInside).fileName() == swap->asideName) {
+        markAsideTold(keptInside);
         RestoreRecovery::removeStagingInside(folder, staged);
         warn(tr("A restore of the vault \"%1\" into its folder was cut short while it moved the vault's files. "
                 "The vault's files from before the restore are kept in %2: check the vault, and move back from "
@@ -199,6 +202,10 @@ void MainWindow::tellUnrecordedAside(const QString &vaultName, const QString &fo
         if (!recorded && !kept.contains(path) && QFileInfo(path).absolutePath() == parent)
             fresh << path;
     }
+    // The same inside a vault folder that is a mount point; a recorded one was marked told.
+    const QString inside = RestoreRecovery::asideInside(folder);
+    if (!inside.isEmpty() && !kept.contains(inside))
+        fresh << inside;
     // A staging folder a record named is gone by now: what is left at such a name is no record's.
     QStringList freshStaging;
     for (const QString &path : RestoreRecovery::namedAsStaging(folder)) {
@@ -223,9 +230,9 @@ void MainWindow::tellUnrecordedAside(const QString &vaultName, const QString &fo
     QStringList shown;
     for (const QString &path : qAsConst(fresh))
         shown << QDir::toNativeSeparators(path);
-    warn(tr("Beside the vault \"%1\" there is a folder named as the one a restore sets aside, but no restore of "
-            "this program noted it:\n\n%2\n\nIt was left as it is, and nothing of it was taken into the vault. "
-            "Check it yourself, and remove it once you know it holds nothing you need.")
+    warn(tr("Beside or inside the vault \"%1\" there is a folder named as the one a restore sets aside, but no "
+            "restore of this program noted it:\n\n%2\n\nIt was left as it is, and nothing of it was taken into the "
+            "vault. Check it yourself, and remove it once you know it holds nothing you need.")
              .arg(vaultName, shown.join(QLatin1Char('\n'))));
 }
 

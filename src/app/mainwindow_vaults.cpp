@@ -39,6 +39,31 @@ QMutex &damageQuestionLock()
     return lock;
 }
 
+// The folder loaded no longer at the vault's path: what stands there now, and what to do.
+QString driveRemovedText(VYNVault *vault)
+{
+    const QString folder = QDir::toNativeSeparators(vault->getVaultDir());
+    switch (vault->standingAtPath()) {
+    case VYNVault::AnotherVault:
+        return MainWindow::tr("The folder %2 of the vault \"%1\" was replaced by the folder of another vault while "
+                              "the vault was open. Nothing of \"%1\" is written there, and its changes not saved yet "
+                              "are kept in this program: put the vault's own folder back at %2, and they are saved "
+                              "to it. Until then, do not exit the program.")
+            .arg(vault->getName(), folder);
+    case VYNVault::CopyOfTheVault:
+        return MainWindow::tr("The folder %2 of the vault \"%1\" was replaced by another copy of the vault while "
+                              "the vault was open. Nothing is written to that copy, and the changes not saved yet "
+                              "are kept in this program: put the folder the vault was opened from back at %2, and "
+                              "they are saved to it. Until then, do not exit the program.")
+            .arg(vault->getName(), folder);
+    default:
+        return MainWindow::tr("The drive of the vault \"%1\" was removed while the vault was open. Nothing more is "
+                              "written to the vault, and the changes not saved yet are kept in this program: put "
+                              "the drive back, and they are saved to it. Until then, do not exit the program.")
+            .arg(vault->getName());
+    }
+}
+
 } // namespace
 
 QList<QPointer<VYNVault>> MainWindow::rootVaults()
@@ -89,10 +114,7 @@ void MainWindow::connectVault(VYNVault *vault)
             if (locking || isLoginPageShown())
                 return;
             AutoLockPause pause(*this);
-            warn(tr("The drive of the vault \"%1\" was removed while the vault was open. Nothing more is written "
-                    "to the vault, and the changes not saved yet are kept in this program: put the drive back, and "
-                    "they are saved to it. Until then, do not exit the program.")
-                     .arg(gone->getName()));
+            warn(driveRemovedText(gone));
         },
         Qt::QueuedConnection);
     // Queued: sent by a save on the pool, once for what each merge kept.

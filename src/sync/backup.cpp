@@ -130,6 +130,7 @@ QString Backup::backupTimeText(const QDateTime &time)
 int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup)
 {
     lastError.clear();
+    failedFile.clear();
     const QString vaultFolder = vault->getVaultDir();
     const QString folder = vaultBackupFolder(backupRoot, vault->getUuid());
     QString target = folder + QLatin1Char('/') + backupTimeText(QDateTime::currentDateTime());
@@ -169,8 +170,11 @@ int Backup::backupVault(VYNVault *vault, const QString &backupRoot, bool retenti
     emit backupStarted(sizeBelow(vaultFolder));
     // The header keeps the format's size: hidden entries (the program's lock files) left out.
     int result = writeHeader(partial, vault->getName(), FileUtils::folderSize(vaultFolder), vault->getKey())
-        ? copyMoment(vault, vaultFolder, partial, &saved)
+        ? copyMoment(vault, vaultFolder, partial)
         : int(HeaderNotWritten);
+    // Named as the user knows it, once the vault's changes go on again.
+    if (!failedFile.isEmpty())
+        lastError = copyFailedText(shownName(vault, failedFile), failedReason);
     if (result == Copied) {
         if (const int err = syncFolder(partial)) {
             fail(QStringLiteral("backup folder not synced %1:").arg(partial), err);

@@ -12,6 +12,7 @@ class QDataStream;
 class QFileInfo;
 struct stat;
 class QUuid;
+class VYNItem;
 class VYNVault;
 
 // Copies whole vault folders into dated backup folders and back, proves the key of a backup
@@ -114,8 +115,10 @@ public:
     // are the vault's older backups pruned to keep in all (retention on). newBackup gets the
     // folder. FilesFailed also when the save failed (what is on disk is backed up all the same).
     // On a local disk the backup folders are 0700 and their files 0600, older ones narrowed too.
-    // The copy is one moment of the vault while its mount goes on writing: a stored file written
-    // meanwhile is copied again, and one that keeps changing fails the backup, named.
+    // The copy is one moment of the vault while its mount and the window go on changing it: for
+    // its end the changes wait a moment (they are never refused). Anything in the vault folder
+    // that is not the program's own kind (a link, a FIFO, a folder at a stored file's name) fails
+    // the backup; a failure names the user's file whose stored data it is, where known.
     int backupVault(VYNVault *vault, const QString &backupRoot, bool retention, int keep, QString *newBackup = nullptr);
 
 signals:
@@ -145,8 +148,20 @@ private:
     // A loaded vault that needs a save saved; 0, or what the save answered.
     static int saveFirst(VYNVault *vault);
     static bool inPart(Part part, const QString &name, bool folder);
-    // The vault folder copied until one pass finds nothing changed under it (see backupVault).
-    int copyMoment(VYNVault *vault, const QString &source, const QString &target, int *saved);
+    // The vault folder copied as one moment of it (see backupVault).
+    int copyMoment(VYNVault *vault, const QString &source, const QString &target);
+    // The vault's changes held (its change gate, then its save mutex) with the journal caught
+    // up, tried again while they do not pause; false when they never did.
+    static bool holdChanges(VYNVault *vault);
+    // Under the hold: the changes noted for the journal kept in it; false when their records
+    // could not be read now.
+    static bool journalCaughtUp(VYNVault *vault);
+    static void releaseChanges(VYNVault *vault);
+    // What the user knows a file of the vault folder by: the path in the vault of the file whose
+    // stored data (or revision) it is, the folder whose index it is, or its name beside them.
+    static QString shownName(VYNVault *vault, const QString &path);
+    static VYNItem *itemWithId(VYNVault *vault, const QUuid &id, bool container);
+    static QString copyFailedText(const QString &shown, const QString &reason);
     // The files of the source that changed, came or went since their copy, as paths in source.
     QStringList changedSince(const QString &source) const;
     int copyAgain(const QString &source, const QString &target, const QStringList &paths);
@@ -163,12 +178,20 @@ private:
     void fail(const QString &what, int error);
     // The same for a file of the source the copy cannot take: the message names it.
     void failFile(const QString &what, const QString &path, int error);
+    void failFile(const QString &what, const QString &path, const QString &reason);
     bool makeFolder(const QString &path);
 
     QString lastError;
     bool privateModes = false;
     Part part = WholeFolder;
     bool recordStamps = false;
+    // A backup of a vault: what is not the program's own kind fails the copy.
+    bool strictKinds = false;
+    // How deep below the copied folder copyTree is.
+    int nested = 0;
+    // The first file of the source the copy could not take, and why.
+    QString failedFile;
+    QString failedReason;
     QHash<QString, FileStamp> stamps;
     // Progress held back while the vault's saves wait, so no event runs meanwhile.
     bool holdProgress = false;

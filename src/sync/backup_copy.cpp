@@ -166,12 +166,19 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
         const bool link = S_ISLNK(entry.info.st_mode)
             || (S_ISDIR(entry.info.st_mode) && !sub.isOpen() && (errno == ELOOP || errno == ENOTDIR));
         if (link) {
-            if (refuseLinks) {
+            if (strictKinds) {
+                failFile(QStringLiteral("refused the link %1:"), from, tr("its stored data is a link"));
+                ++failed;
+            } else if (refuseLinks) {
                 fail(QStringLiteral("refused the link %1:").arg(from), ELOOP);
                 ++failed;
             } else {
                 LOG_INFO << "skipping the link" << from;
             }
+        } else if (S_ISDIR(entry.info.st_mode) && strictKinds && nested > 0) {
+            // Storage folders and the folder indexes hold files alone.
+            failFile(QStringLiteral("refused the folder %1:"), from, tr("its stored data is a folder"));
+            ++failed;
         } else if (S_ISDIR(entry.info.st_mode)) {
             if (!sub.isOpen()) {
                 failFile(QStringLiteral("cannot open %1:"), from, errno);
@@ -179,7 +186,11 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
                 continue;
             }
             const Fd made(makeFolderAt(targetFd, entry.nativeName, to));
-            if (!made.isOpen() || copyTree(sub.get(), from, made.get(), to, refuseLinks) != Copied) {
+            ++nested;
+            const int copied
+                = made.isOpen() ? copyTree(sub.get(), from, made.get(), to, refuseLinks) : int(FilesFailed);
+            --nested;
+            if (copied != Copied) {
                 ++failed;
             } else if ((errno = FileUtils::syncFolder(made.get())) != 0) {
                 fail(QStringLiteral("folder not synced %1:").arg(to), errno);
@@ -187,7 +198,10 @@ int Backup::copyTree(int sourceFd, const QString &source, int targetFd, const QS
             }
         } else if (!S_ISREG(entry.info.st_mode)) {
             LOG_INFO << "skipping" << from << "(neither a file nor a folder)";
-            if (refuseLinks) {
+            if (strictKinds) {
+                failFile(QStringLiteral("refused %1:"), from, tr("its stored data is neither a file nor a folder"));
+                ++failed;
+            } else if (refuseLinks) {
                 fail(QStringLiteral("refused %1:").arg(from), EINVAL);
                 ++failed;
             }
@@ -244,14 +258,14 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
     // Only a file is replaced: a device, a folder or a link named as the target stays.
     struct stat existing;
     if (::fstatat(folderFd, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
-        fail(QStringLiteral("cannot open file for write %1:").arg(target), EEXIST);
+        failFile(QStringLiteral("cannot open file for write %1:"), source, EEXIST);
         return FileNotWritten;
     }
     const QByteArray temporary = native(FileUtils::siblingTempName(QFile::decodeName(name)));
     const Fd out(::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
         privateModes ? 0600 : 0666));
     if (!out.isOpen()) {
-        fail(QStringLiteral("cannot open file for write %1:").arg(target), errno);
+        failFile(QStringLiteral("cannot open file for write %1:"), source, errno);
         return FileNotWritten;
     }
     if (recordStamps)
@@ -284,7 +298,7 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
             break;
         }
         if (!FileUtils::writeAll(out.get(), buffer.constData(), n)) {
-            fail(QStringLiteral("cannot write %1:").arg(target), errno);
+            failFile(QStringLiteral("cannot write %1:"), source, errno);
             result = FileNotWritten;
             break;
         }
@@ -294,11 +308,11 @@ int Backup::copyOpened(int inFd, const QString &source, int folderFd, const QByt
             break;
     }
     if (result == FileCopied && ::fsync(out.get()) != 0) {
-        fail(QStringLiteral("cannot write %1:").arg(target), errno);
+        failFile(QStringLiteral("cannot write %1:"), source, errno);
         result = FileNotWritten;
     }
     if (result == FileCopied && ::renameat(folderFd, temporary.constData(), folderFd, name.constData()) != 0) {
-        fail(QStringLiteral("cannot write %1:").arg(target), errno);
+        failFile(QStringLiteral("cannot write %1:"), source, errno);
         result = FileNotWritten;
     }
     if (result != FileCopied)

@@ -154,11 +154,14 @@ bool RestoreFolders::openVault(const QString &vaultFolder, bool inPlace)
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
     stagingName = inside ? QByteArray(".keepwell-restore-") + token.toLatin1()
                          : QFile::encodeName(FileUtils::siblingTempName(info.fileName()));
-    if (!makeNewFolder(holderPath, QFile::decodeName(stagingName), 0700))
-        return false;
-    // Named in the record before anything is copied into it: a folder at a staging name that no
-    // record names is never the program's to remove.
+    // The record comes first, before the staging folder exists: a folder at a staging name is
+    // then always one a record tells of (the next start removes it while it is empty), never one
+    // that only looks like the program's.
     const QByteArray asideAt = inside ? QByteArray(".keepwell-before-restore-") + token.toLatin1() : freeAsideName();
+    if (!noteSwap(asideAt) || !makeNewFolder(holderPath, QFile::decodeName(stagingName), 0700))
+        return false;
+    // Named by its identity before anything is copied into it: a folder at a staging name that
+    // no record names is never the program's to remove.
     if (noteSwap(asideAt))
         return true;
     discardStaging();

@@ -45,9 +45,9 @@ public:
     bool stagingInPlace();
 
     // The record that lets the next start settle a swap cut short (see RestoreRecovery), of the
-    // vault of that name: written once the staging folder is made (it names it by its identity;
-    // no copy without it) and again before the first rename, removed once the old folder is gone
-    // or back in place.
+    // vault of that name: written before the staging folder is made, again once it is (naming it
+    // by its identity; no copy without it) and before the first rename, removed once the old
+    // folder is gone or back in place.
     void recordSwapIn(const QString &recordFile, const VYNKey &key, const QString &vaultName);
 
     // The staged copy takes the vault folder's place; the vault folder goes aside, to

@@ -74,7 +74,9 @@ const QByteArray kInsideStagingPrefix = ".keepwell-restore-";
 const QByteArray kInsideAsidePrefix = ".keepwell-before-restore-";
 
 // The recorded copy at name in parentFd removed: still the folder of that identity, holding a
-// vault of one of the ids alone, and its name removed only while it leads there.
+// vault of one of the ids alone, and its name removed only while it leads there. A record written
+// before its copy was made names no identity: the restore was cut before it could note the
+// folder it made, into which nothing was copied yet, so only an empty folder of this user's goes.
 bool removeRecordedCopy(int parentFd, const QByteArray &name, const RestoreRecovery::Record &record, bool emptyOnly)
 {
     const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -82,11 +84,14 @@ bool removeRecordedCopy(int parentFd, const QByteArray &name, const RestoreRecov
         return false;
     const PeerFolder::Descriptor folder(fd);
     struct stat info;
-    if (::fstat(fd, &info) != 0 || info.st_dev != record.restoredDev || info.st_ino != record.restoredIno)
+    if (::fstat(fd, &info) != 0)
+        return false;
+    const bool unnoted = record.restoredDev == 0 && record.restoredIno == 0;
+    if (unnoted ? info.st_uid != ::geteuid() : info.st_dev != record.restoredDev || info.st_ino != record.restoredIno)
         return false;
     const bool only = RestoreRecovery::holdsOnlyVault(fd, record.vaultId)
         || (!record.restoredId.isNull() && RestoreRecovery::holdsOnlyVault(fd, record.restoredId));
-    if (!emptyOnly && (!only || RestoreRecovery::removeVaultContentsAt(fd) != 0))
+    if (!emptyOnly && !unnoted && (!only || RestoreRecovery::removeVaultContentsAt(fd) != 0))
         return false;
     struct stat there;
     return ::fstatat(parentFd, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == info.st_dev

@@ -107,7 +107,8 @@ QStringList namedAsAside(const QString &vaultFolder);
 
 // The staging copy a restore cut short during its copy left beside the vault folder
 // ("<vault>.{id}.tmp") removed, when the restore's record names it (its identity) and it holds
-// nothing but a vault; how many were. A folder of that name that no record names is left.
+// nothing but a vault, or, where the record was cut before it could name one, when it is an
+// empty folder of this user's; how many were. A folder of that name that no record names is left.
 int removeStagingLeft(const QString &vaultFolder, const Record *record);
 // The folders at a staging folder's name beside the vault folder or inside it, as paths.
 QStringList namedAsStaging(const QString &vaultFolder);

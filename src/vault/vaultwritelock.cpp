@@ -119,10 +119,16 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
 {
     release();
     folderPath = folder;
-    // Asked before every change: encoded once.
-    folderName = QFile::encodeName(folder);
     refusedBecause.clear();
     systemError.clear();
+    if (!bound)
+        taken.note(folder);
+    // A folder never noted (none was there) is told as the open below finds it.
+    const VaultFolder::Look at = this->folder().look();
+    if (at == VaultFolder::Other || at == VaultFolder::Gone) {
+        LOG_ERROR << "the folder at the vault's path is not the one loaded; no lock is taken there:" << folder;
+        return current = Lost;
+    }
     const QString path = folder + QLatin1Char('/') + fileName();
     const QByteArray encoded = QFile::encodeName(path);
     lockName = encoded;
@@ -185,7 +191,7 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
             LOG_WARNING << "the vault's lock file stays open to others:" << path << std::strerror(errno);
     }
     struct stat folderNow;
-    if (::fstat(fd, &own) != 0 || ::stat(QFile::encodeName(folder).constData(), &folderNow) != 0) {
+    if (::fstat(fd, &own) != 0 || ::stat(this->folder().encodedPath().constData(), &folderNow) != 0) {
         LOG_ERROR << "the vault's lock file cannot be checked:" << path << std::strerror(errno);
         return refuse(Unusable,
             QCoreApplication::translate(
@@ -193,10 +199,15 @@ VaultWriteLock::State VaultWriteLock::take(const QString &folder, qint64 freshMs
                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))),
             QByteArray());
     }
+    // Made in another folder that came to stand at the path meanwhile: none of the vault's.
+    if (at == VaultFolder::Own && !this->folder().isOwn(folderNow)) {
+        LOG_ERROR << "the folder at the vault's path changed while its lock was taken:" << folderPath;
+        ::close(fd);
+        fd = -1;
+        return current = Lost;
+    }
     fileDevice = own.st_dev;
     fileInode = own.st_ino;
-    folderDevice = folderNow.st_dev;
-    folderInode = folderNow.st_ino;
     return lockOnce(freshMs);
 }
 
@@ -268,9 +279,12 @@ VaultWriteLock::State VaultWriteLock::check(qint64 freshMs)
     if (current != HeldElsewhere)
         return current;
     if (!atName()) {
+        // Only in the folder loaded: another that stands at its path is none of the vault's.
+        if (folder().look() != VaultFolder::Own)
+            return current;
         // The file this program waited on is not the lock any more: the one at the name is.
-        const QString folder = folderPath;
-        return take(folder, freshMs);
+        const QString at = folderPath;
+        return take(at, freshMs);
     }
     if (!tokenMode)
         return lockOnce(freshMs);
@@ -291,14 +305,27 @@ bool VaultWriteLock::atName() const
 {
     if (fd < 0)
         return false;
-    struct stat there;
-    // No folder at the name (a drive gone, a folder moved away): no lock of another there either,
-    // and every write there fails and is told as it is.
-    if (::stat(folderName.constData(), &there) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
-    if (there.st_dev != folderDevice || there.st_ino != folderInode)
+    switch (folder().look()) {
+    case VaultFolder::Own:
+        break;
+    case VaultFolder::Gone:
+        // No folder at the name (a drive gone, a folder moved away): no lock of another there
+        // either, and every write there fails and is told as it is.
+        return true;
+    default:
         return false;
+    }
+    struct stat there;
     return ::lstat(lockName.constData(), &there) == 0 && there.st_dev == fileDevice && there.st_ino == fileInode;
+}
+
+bool VaultWriteLock::lockAtName() const
+{
+    // The file held has this one name, in the folder it was made in and locked: that folder
+    // stands at the path.
+    struct stat there;
+    return fd >= 0 && ::lstat(lockName.constData(), &there) == 0 && there.st_dev == fileDevice
+        && there.st_ino == fileInode && there.st_nlink == 1;
 }
 
 void VaultWriteLock::writeHolder()
@@ -336,8 +363,8 @@ void VaultWriteLock::release()
     token.clear();
     since.clear();
     seenContent.clear();
-    fileDevice = folderDevice = 0;
-    fileInode = folderInode = 0;
+    fileDevice = 0;
+    fileInode = 0;
     current = NotTried;
 }
 

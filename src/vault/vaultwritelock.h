@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "vaultfolder.h"
+
 #include <sys/types.h>
 
 // The one program that writes a vault holds ".writer.lock" in the vault folder (flock, exclusive)
@@ -36,6 +38,10 @@ public:
     VaultWriteLock &operator=(const VaultWriteLock &) = delete;
 
     static QString fileName();
+    // The lock is taken and kept only in folder (the vault's own, which outlives the lock):
+    // another that stands at its path is never locked, nor written. Unbound, the lock notes the
+    // folder it takes as its own.
+    void keepIn(const VaultFolder *folder) { bound = folder; }
     // Opens (or makes) the lock file of folder and tries the lock once, without waiting. A token
     // of another renewed within freshMs counts as held where the file system takes no lock.
     State take(const QString &folder, qint64 freshMs = 3000);
@@ -45,8 +51,12 @@ public:
     State check(qint64 freshMs);
     // The last check read this program's own token back (never where tests let both write).
     bool tokenConfirmed() const { return confirmed; }
-    // Whether the descriptor held is still the file at the lock file's name in the folder taken.
+    // Whether the descriptor held is still the file at the lock file's name in the folder taken
+    // (true where no folder stands at its path: no lock of another is there either).
     bool atName() const;
+    // The same in one look, where it is so: the file held, with no other name, at the lock
+    // file's name. False says only that atName must be asked.
+    bool lockAtName() const;
     void release();
     State state() const { return current; }
     // Why the lock file was refused, for the user; empty otherwise.
@@ -72,8 +82,10 @@ private:
     int fd = -1;
     bool tokenMode = false; // the file system refused the lock: the token stands in
     bool confirmed = false;
+    const VaultFolder &folder() const { return bound ? *bound : taken; }
+    const VaultFolder *bound = nullptr;
+    VaultFolder taken;
     QString folderPath;
-    QByteArray folderName;
     QByteArray lockName;
     QString refusedBecause;
     QString systemError;
@@ -83,8 +95,6 @@ private:
     QByteArray since;
     dev_t fileDevice = 0;
     ino_t fileInode = 0;
-    dev_t folderDevice = 0;
-    ino_t folderInode = 0;
     State current = NotTried;
 };
 

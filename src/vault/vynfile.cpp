@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <openssl/rand.h>
@@ -212,15 +213,31 @@ QString VYNFile::stagedStoragePath() const
     return storage.isEmpty() ? QString() : RunMark::uniqueTempName(storage);
 }
 
+void VYNFile::noteWriteInPlace()
+{
+    // Before the write: a copy that reads the file meanwhile may hold part of it.
+    VYNVault *vault = keptDetached ? nullptr : vaultAbove();
+    if (vault && file.isOpen())
+        vault->changeGate().noteWrite(file.fileName());
+}
+
 bool VYNFile::takeStorage(const QString &staged)
 {
     const QString storage = getFullPhysicalFileName_imp();
+    // A backup's closing moment sees the old content or the new with its record noted, never
+    // the new under its old record: the pass ends in storageReplaced.
+    VYNVault *vault = vaultAbove();
+    if (vault && !replacing) {
+        vault->changeGate().enter();
+        replacing = vault;
+    }
     bool moved = false;
     FileUtils::shareWithFolderGroup(staged);
     const bool durable = !storage.isEmpty() && FileUtils::moveReplace(staged, storage, &moved);
     if (!moved) {
         LOG_ERROR << "the new content of" << name << "could not replace its storage file" << storage;
         QFile::remove(staged);
+        endReplacement();
         throw VYNException(exceptionCode(FileCipherResult::WriteFailed));
     }
     if (!durable)
@@ -311,8 +328,17 @@ bool VYNFile::ensureOwnStorage()
     return vault->holdsWriteLock() || takeStorageOfItsOwn(vault);
 }
 
+void VYNFile::endReplacement()
+{
+    if (VYNVault *vault = replacing) {
+        replacing = nullptr;
+        vault->changeGate().leave();
+    }
+}
+
 void VYNFile::storageReplaced()
 {
+    const auto passed = qScopeGuard([this] { endReplacement(); });
     if (!parent)
         return;
     parent->setSaveNeeded();
@@ -722,6 +748,7 @@ qint64 VYNFile::write(const char *data, char *scratch, qint64 length)
     length = qMin(length, maxTransfer);
     if (!ensureOwnStorage())
         return IoFailed;
+    noteWriteInPlace();
     if (position > storageSize && !writeZerosUpTo(position))
         return IoFailed;
     // Nothing of another request's room reaches the file.
@@ -860,6 +887,7 @@ bool VYNFile::resize(qint64 plainSize)
     }
     if (!ensureOwnStorage())
         return false;
+    noteWriteInPlace();
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
     if (key && plainSize == 0 && storageSize > FileHeaderSize && !keptDetached)

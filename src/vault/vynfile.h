@@ -69,7 +69,8 @@ public:
     // folder could not be synced: the item follows it all the same, and the caller goes on as
     // for a replacement, then reports the failure.
     bool takeStorage(const QString &staged);
-    // Marks the folder for saving and notes the new record for the vault's journal.
+    // Marks the folder for saving and notes the new record for the vault's journal; every
+    // takeStorage that returned is followed by it, on the same thread.
     void storageReplaced();
     // Every replacement ends here once its caller holds no item lock (the vault's save mutex
     // comes before them): the noted record appended to the journal and flushed, or the vault
@@ -170,6 +171,10 @@ private:
     // A storage file the mount holds open is opened again at the item's storage path.
     void reopenOnStorage();
     bool ensureOwnStorage();
+    // Tells a backup under way that the stored data is written in place now.
+    void noteWriteInPlace();
+    // The vault's change gate, passed from takeStorage to storageReplaced, let go.
+    void endReplacement();
     // The revisions beside the storage file from, named again for the storage file to.
     void carryRevisions(const QString &from, const QString &to);
 
@@ -192,6 +197,8 @@ private:
     std::atomic<bool> storageOwned { true };
     QUuid replacedId;
     bool keptDetached = false;
+    // The vault whose change gate a replacement passed; guarded by the file's write lock.
+    VYNVault *replacing = nullptr;
 };
 
 #endif

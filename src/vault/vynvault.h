@@ -1,6 +1,7 @@
 #ifndef VYNVAULT_H
 #define VYNVAULT_H
 
+#include "changegate.h"
 #include "runmark.h"
 #include "vaultroom.h"
 #include "vaultwritelock.h"
@@ -309,6 +310,9 @@ public:
 
     // Serialises this vault's saves: "index.dat" and every folder index.
     QRecursiveMutex *getSaveMutex() const { return &saveMutex; }
+    // Every change of the vault through the mount, and each stored content the window replaces,
+    // passes here; a backup holds it for its closing moment (taken before the save mutex).
+    ChangeGate &changeGate() const { return changes; }
 
     // Stored data of a removed item (a storage file, a folder index) stays on disk until an index
     // save that no longer names it has finished: holder is the folder whose index listed it.
@@ -346,6 +350,8 @@ public:
     // While a save frees the stored data it released, after the journal began anew: a change's
     // entry is appended beside it instead of waiting for its end.
     void openJournalBeside(bool open);
+    // Changes noted for the journal and not yet appended; any thread.
+    bool journalHasPending() const { return journal.hasPending(); }
     // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
     bool journalHoldsEntries() const { return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
@@ -378,6 +384,13 @@ public:
     int removeLeftovers(const QList<VYNLeftover> &leftovers);
     // The room kept free on the vault's drive for its next save.
     VaultRoom &room() { return saveRoom; }
+    // The one check of every change through the mount, before anything is made: 0 where this
+    // program writes the vault in the folder it loaded; EROFS while another program writes it,
+    // its lock is lost or its drive cannot be written; EIO while the folder at its path is not
+    // the one loaded (gone, another folder, another drive); EACCES where this user may not
+    // write it. Any thread, no item lock; where all is well, one look at the lock file's name
+    // and one at whether the folder can be written.
+    int changeRefusal();
     // EIO when the folder at the vault's path is not the one loaded (by device and inode): its
     // drive was removed, or another folder stands there. Nothing may be made there, and the loss
     // is told once through driveRemoved at the next heartbeat. 0 when it is, also again (the same
@@ -385,6 +398,13 @@ public:
     int driveRefusal();
     // As the last look found it.
     bool isDriveGone() const { return driveGone.load(); }
+    // What stands at the vault's path where the folder loaded does not, for the user.
+    enum StandIn {
+        NoVaultThere, // nothing, the folder loaded, or a folder that holds no vault
+        AnotherVault, // the folder of another vault
+        CopyOfTheVault, // another folder of the same vault: a copy, older or not
+    };
+    StandIn standingAtPath() const;
     // The drive is back with the vault's folder at dir (where its drive is mounted now) as this
     // program left it: changes go there again. The caller then saves what waited and starts the
     // mount, as at a logon. False, with nothing changed, when dir is not that folder.
@@ -563,15 +583,17 @@ private:
     QMutex leftoverMutex;
     QList<VYNLeftover> leftovers;
     VaultRoom saveRoom;
-    // The folder loaded, by path and identity, noted when the vault is loaded or reconnected.
+    // The folder loaded, by path and identity, noted when the vault is loaded or reconnected:
+    // the one place that knows which folder is the vault's.
     void noteLoadedFolder();
     void noteDriveGone();
-    // Guards the four below; innermost.
-    mutable QMutex folderMutex;
-    QByteArray loadedFolder;
-    bool folderKnown = false;
-    dev_t folderDevice = 0;
-    ino_t folderInode = 0;
+    // 0 where this program writes the vault and the folder loaded stands at its path; else
+    // EROFS (another writes it, the lock is lost) or EIO (the folder is not at its path).
+    int writeGuard();
+    // Whether the folder at dir is this vault as this program left it: its id, its key, and an
+    // index no older than the last this program wrote or read at oldDir.
+    bool holdsThisVault(const QString &dir, const QString &oldDir);
+    VaultFolder loadedFolder;
     std::atomic<bool> driveGone { false };
     std::atomic<bool> driveLossToTell { false };
     // Stored data waits for a save to be freed while the drive is short of room: the next
@@ -601,6 +623,7 @@ private:
     mutable QMutex timerMutex;
     // Guards the writing of "index.dat" and of every folder index; taken before any item lock.
     mutable QRecursiveMutex saveMutex;
+    mutable ChangeGate changes;
     struct PendingDeletion
     {
         QString path;

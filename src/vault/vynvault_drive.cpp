@@ -1,8 +1,10 @@
 // A vault's changes go to the folder that was loaded, on its own drive, or nowhere: the folder's
-// identity is noted at the load and asked before anything is made in it.
+// identity is noted at the load, asked before anything is made in it, and taken anew only where
+// the logon finds the vault as this program left it.
 #include "vynvault.h"
 
 #include "fileutils.h"
+#include "vyncryptofile.h"
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
@@ -13,40 +15,61 @@
 
 void VYNVault::noteLoadedFolder()
 {
-    const QByteArray path = QFile::encodeName(vaultDir);
-    struct stat st;
-    const bool found = !path.isEmpty() && ::stat(path.constData(), &st) == 0;
-    QMutexLocker locker(&folderMutex);
-    loadedFolder = path;
-    folderKnown = found;
-    if (found) {
-        folderDevice = st.st_dev;
-        folderInode = st.st_ino;
-    }
+    loadedFolder.note(vaultDir);
 }
 
 int VYNVault::driveRefusal()
 {
-    QByteArray path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    {
-        QMutexLocker locker(&folderMutex);
-        if (!folderKnown)
-            return 0;
-        path = loadedFolder;
-        device = folderDevice;
-        inode = folderInode;
-    }
-    struct stat st;
-    if (::stat(path.constData(), &st) != 0 || st.st_dev != device || st.st_ino != inode) {
+    switch (loadedFolder.look()) {
+    case VaultFolder::Unknown:
+        return 0;
+    case VaultFolder::Own:
+        break;
+    default:
         noteDriveGone();
         return EIO;
     }
     // The very folder again (the same drive mounted back): nothing of it changed hands.
     if (driveGone.exchange(false))
-        LOG_INFO << "the folder of vault" << name << "is back:" << QFile::decodeName(path);
+        LOG_INFO << "the folder of vault" << name << "is back:" << loadedFolder.path();
     return 0;
+}
+
+int VYNVault::writeGuard()
+{
+    int state = writeState.load();
+    if (state == VaultWriteLock::Held || state == VaultWriteLock::Unsupported) {
+        bool atName = false;
+        {
+            QMutexLocker locker(&writeLockMutex);
+            atName = writeLock.lockAtName();
+        }
+        // The lock file held at its name: the folder loaded stands at the path.
+        if (atName) {
+            if (driveGone.load())
+                driveRefusal();
+            return 0;
+        }
+        lostWriteLock();
+        state = writeState.load();
+    }
+    // The lock's file is still at its name where the folder is not at its path: the folder's
+    // absence answers. A lock lost with its folder the same.
+    if (state == VaultWriteLock::Held || state == VaultWriteLock::Unsupported || state == VaultWriteLock::NotTried
+        || state == VaultWriteLock::Lost) {
+        if (driveRefusal() != 0)
+            return EIO;
+        return state == VaultWriteLock::Lost ? EROFS : 0;
+    }
+    return EROFS;
+}
+
+int VYNVault::changeRefusal()
+{
+    if (const int guard = writeGuard())
+        return guard;
+    // Asked at every change, not once: the drive may become read-only while mounted.
+    return writeRefusalOf(loadedFolder.encodedPath().constData());
 }
 
 void VYNVault::noteDriveGone()
@@ -59,23 +82,57 @@ void VYNVault::noteDriveGone()
     driveLossToTell.store(true);
 }
 
+VYNVault::StandIn VYNVault::standingAtPath() const
+{
+    if (loadedFolder.look() != VaultFolder::Other)
+        return NoVaultThere;
+    QFile version(loadedFolder.path() + QStringLiteral("/version.dat"));
+    VersionFields stored;
+    if (!FileUtils::openPlainFile(version, QIODevice::ReadOnly) || readVersionFields(version, stored))
+        return NoVaultThere;
+    return stored.id == getUuid() ? CopyOfTheVault : AnotherVault;
+}
+
+bool VYNVault::holdsThisVault(const QString &dir, const QString &oldDir)
+{
+    // Its own id.
+    QFile version(dir + QStringLiteral("/version.dat"));
+    VersionFields stored;
+    if (!FileUtils::openPlainFile(version, QIODevice::ReadOnly) || readVersionFields(version, stored)
+        || stored.id != getUuid()) {
+        LOG_ERROR << "the folder" << dir << "does not hold the id of vault" << name;
+        return false;
+    }
+    // Its key.
+    const QString index = dir + QStringLiteral("/index.dat");
+    VYNCryptoFile file(index);
+    int fileCipher = cipherId;
+    int storedVersion = 0;
+    if (openIndex(file, fileCipher, storedVersion) != VYNException::NoError) {
+        LOG_ERROR << "the index in" << dir << "does not open with the key of vault" << name;
+        return false;
+    }
+    file.close();
+    // Its index as this program last wrote or read it, or later: never an older copy.
+    const QDateTime own = ownIndexTime(oldDir + QStringLiteral("/index.dat"));
+    const QDateTime there = FileUtils::lastModified(index);
+    if (!own.isValid() || !there.isValid() || there < own) {
+        LOG_ERROR << "the folder" << dir << "holds an older index of vault" << name;
+        return false;
+    }
+    return true;
+}
+
 bool VYNVault::reconnectFolder(const QString &dir)
 {
     if (!isLoaded())
         return false;
-    QString oldDir;
-    {
-        // Where it was loaded: the logon may have set the folder its drive has now already.
-        QMutexLocker locker(&folderMutex);
-        oldDir = QFile::decodeName(loadedFolder);
-    }
+    // Where it was loaded: the logon may have set the folder its drive has now already.
+    const QString oldDir = loadedFolder.path();
     // Back where it was, as the same folder: nothing to take again.
     if (dir == oldDir && driveRefusal() == 0)
         return true;
-    const QString index = dir + QStringLiteral("/index.dat");
-    // The vault as this program left it: its index is the one it last wrote or read.
-    const QDateTime own = ownIndexTime(oldDir + QStringLiteral("/index.dat"));
-    if (!own.isValid() || FileUtils::lastModified(index) != own) {
+    if (!holdsThisVault(dir, oldDir)) {
         LOG_ERROR << "the folder" << dir << "does not hold vault" << name << "as it was left; not reconnected";
         return false;
     }
@@ -97,14 +154,15 @@ bool VYNVault::reconnectFolder(const QString &dir)
                     it.value());
             ownIndexTimes.swap(moved);
         }
-        // The locks of the folder that is back: another program may have taken the vault meanwhile.
+        // The vault's folder from now on; then its locks: another program may have taken the
+        // vault meanwhile.
         releaseWriteLock();
+        noteLoadedFolder();
         takeWriteLock();
         runHold.release();
         if (!isWrittenElsewhere())
             runHold.take(dir);
         saveRoom.setFolder(dir);
-        noteLoadedFolder();
         driveLossToTell.store(false);
         driveGone.store(false);
     }

@@ -88,8 +88,11 @@ int VYNVault::load_imp()
     }
     // Before anything of the vault is read: another program that writes it is followed, not met.
     // Before this run's own lock file too: a reader makes none in the folder it does not write.
-    if (firstLoad)
+    if (firstLoad) {
+        // The folder read from here on is the vault: its lock is taken there alone.
+        noteLoadedFolder();
         takeWriteLock();
+    }
     const QString refused = takeOwnLocks();
     {
         QMutexLocker locker(&saveFailureMutex);
@@ -97,8 +100,10 @@ int VYNVault::load_imp()
     }
     if (!refused.isEmpty()) {
         LOG_ERROR << "could not load vault:" << refused;
-        if (firstLoad)
+        if (firstLoad) {
             releaseWriteLock();
+            loadedFolder.forget();
+        }
         return VYNException::AccessDenied;
     }
     // A load that fails leaves no lock file of this run behind.
@@ -714,6 +719,8 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
         journal.forget(); // the file stays for the next load
         runHold.release();
         releaseWriteLock();
+        // The next load takes the folder then at the path.
+        loadedFolder.forget();
         QMutexLocker timesLocker(&ownIndexMutex);
         ownIndexTimes.clear();
     }
@@ -753,13 +760,14 @@ void VYNVault::setLoaded(bool value)
     VYNItemContainer::setLoaded(value);
     if (value) {
         // A vault just made is this program's to write, as one loaded.
+        if (!loadedFolder.isKnown())
+            noteLoadedFolder();
         takeWriteLock();
         indexWatchActive.store(true);
         // Before the mount takes requests; a load's walk gives the index files' sizes.
         saveRoom.setFolder(vaultDir);
         driveGone.store(false);
         driveLossToTell.store(false);
-        noteLoadedFolder();
         startMount();
         startTimers();
         return;

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+
 #include <QtEndian>
+#include <cerrno>
 
 namespace {
 
@@ -151,10 +153,8 @@ int VYNVault::commitJournal(bool sync)
     // A promise also covers what earlier changes wrote without a sync.
     if (!journal.hasPending())
         return !sync || journal.syncWritten() ? VYNException::NoError : save();
-    if (isWrittenElsewhere())
-        return VYNException::WriteProtected;
-    if (driveRefusal() != 0)
-        return VYNException::VaultNotFound;
+    if (const int refused = writeGuard())
+        return refused == EIO ? VYNException::VaultNotFound : VYNException::WriteProtected;
     const QString indexPath = getIndexFileName();
     journal.setPath(getJournalFileName());
     // Its lock was just found at its name: the state tells the rest.

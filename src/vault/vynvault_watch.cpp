@@ -180,6 +180,9 @@ bool VYNVault::reloadOwner(VYNItemContainer *owner, const QString &path)
 
 void VYNVault::reloadChangedIndex(const QString &path)
 {
+    // Another folder at the vault's path is not the vault: its indexes are none of the vault's.
+    if (loadedFolder.look() == VaultFolder::Other)
+        return;
     // Format 1 nests every folder in "index.dat": read again whole, as at the load.
     if (formatVersion > 1 && watchedOwner(path) == this) {
         takeNewerTopLevel(path);

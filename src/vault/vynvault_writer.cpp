@@ -48,7 +48,7 @@ bool VYNVault::lostWriteLock() const
     // Asked before every write: the lock file another program made after this one's was removed
     // must stop this one at once, not at the next heartbeat.
     QMutexLocker locker(&writeLockMutex);
-    if (!writing(writeState.load()) || writeLock.atName())
+    if (!writing(writeState.load()) || writeLock.lockAtName() || writeLock.atName())
         return false;
     LOG_ERROR << "the write lock of the vault" << name << "is lost: nothing more is written here until it is had again";
     writeState.store(VaultWriteLock::Lost);
@@ -70,6 +70,7 @@ void VYNVault::takeWriteLock()
     QMutexLocker locker(&writeLockMutex);
     if (writeLock.state() != VaultWriteLock::NotTried || vaultDir.isEmpty())
         return;
+    writeLock.keepIn(&loadedFolder);
     const VaultWriteLock::State state = writeLock.take(vaultDir, tokenFreshMs());
     writeState.store(state);
     if (state == VaultWriteLock::HeldElsewhere)
@@ -123,15 +124,14 @@ void VYNVault::checkWriteLock()
     bool afresh = false;
     {
         QMutexLocker locker(&writeLockMutex);
+        // Only in the folder loaded, back at its path: an empty mount point, another vault, another
+        // drive or an older copy there gets no lock file and nothing of the vault.
+        const bool ownAtName = loadedFolder.look() == VaultFolder::Own;
         // Lost: taken afresh by name, as a reader waiting on a file no longer at it does.
-        afresh = before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName());
-        // Only where a vault stands at the name: an empty mount point gets no lock file.
-        struct stat index;
-        const bool vaultAtName
-            = ::lstat(QFile::encodeName(vaultDir + QStringLiteral("/index.dat")).constData(), &index) == 0
-            && S_ISREG(index.st_mode);
+        afresh = ownAtName
+            && (before == VaultWriteLock::Lost || (before == VaultWriteLock::HeldElsewhere && !writeLock.atName()));
         VaultWriteLock::State now = before != VaultWriteLock::Lost ? writeLock.check(tokenFreshMs())
-            : vaultAtName                                          ? writeLock.take(vaultDir, tokenFreshMs())
+            : ownAtName                                            ? writeLock.take(vaultDir, tokenFreshMs())
                                                                    : VaultWriteLock::Unusable;
         // A folder or lock file that is not there now (moved away, a drive gone for a moment):
         // still lost, tried again at the next heartbeat.
@@ -209,10 +209,6 @@ void VYNVault::takeOverWriting()
             // The journal of the program that let go holds what it promised since its last save.
             replayJournal(indexPath);
             runHold.take(vaultDir);
-            // The folder at the name is the vault's from now on: its changes go there.
-            noteLoadedFolder();
-            driveGone.store(false);
-            driveLossToTell.store(false);
             notifyRefresh_imp(QStringLiteral("/"), false);
             QMutexLocker lockLocker(&writeLockMutex);
             writeState.store(writeLock.state());

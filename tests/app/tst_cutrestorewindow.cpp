@@ -69,6 +69,8 @@ private slots:
     void unlistedRestoreKilledAtEachStep();
     void whatNoRestoreNotedIsLeft_data();
     void whatNoRestoreNotedIsLeft();
+    void listedRestoreKilledAtItsFirstFsyncs_data();
+    void listedRestoreKilledAtItsFirstFsyncs();
     void settledRecordPutBackIsSetAside();
 };
 
@@ -312,6 +314,69 @@ void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep()
     qInfo("%s: %d kills in the restore told as cut, %d as finished", qPrintable(kind), cutTold, finishedTold);
 }
 
+void TestCutRestoreWindow::listedRestoreKilledAtItsFirstFsyncs_data()
+{
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("beside the vault") << false;
+    QTest::newRow("inside a vault folder that is a mount point") << true;
+}
+
+// A restore over a listed vault killed at each of its first fsyncs, before its copy begins: the
+// next start leaves nothing at a restore's names and never tells a folder the restore made as
+// one that no restore noted.
+void TestCutRestoreWindow::listedRestoreKilledAtItsFirstFsyncs()
+{
+    QFETCH(bool, inside);
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded in a sanitizer build");
+    int cutTold = 0;
+    for (int n = 1; n <= 4; ++n) {
+        LogonHome setup;
+        const VYNFileSystemEntry entry = setup.setUp().first();
+        const QString scratch = setup.home.path();
+        VaultServices::setMasterKey(VYNKey::fromPassword(password(), false));
+        QString backup;
+        {
+            VaultSetup stored(entry.path, entry.key, entry.name);
+            QVERIFY(stored.open(entry.key) && stored.vault->load() == VYNException::NoError);
+            Backup engine;
+            QCOMPARE(engine.backupVault(stored.vault, scratch + QStringLiteral("/Backup"), false, 5, &backup),
+                int(Backup::Copied));
+        }
+        QProcess restore;
+        restore.setProcessEnvironment(killAtEnvironment(QStringLiteral("fsync"), n));
+        restore.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        restore.start(QStringLiteral(RESTORE_CRASH_HELPER),
+            { backup, entry.path, QStringLiteral("none"), inside ? QStringLiteral("inside") : QStringLiteral("beside"),
+                RestoreRecovery::recordFile(AppHome::settingsFolder()) });
+        QVERIFY(restore.waitForStarted());
+        restore.write((password() + QStringLiteral("\n")).toUtf8());
+        restore.closeWriteChannel();
+        QVERIFY(restore.waitForFinished(60000));
+        const QString at = QStringLiteral("fsync %1: ").arg(n);
+        QVERIFY2(restore.exitStatus() == QProcess::CrashExit, qPrintable(at + "not killed"));
+
+        auto window = startWindow();
+        QVERIFY(window);
+        ScriptedDialogs dialogs;
+        dialogs << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+        logOn(*window);
+        QVERIFY(browserShown(*window));
+        QThreadPool::globalInstance()->waitForDone();
+        for (const auto &told : qAsConst(dialogs.records)) {
+            QVERIFY2(!told.text.contains("no restore of this program noted"), qPrintable(at + told.text));
+            cutTold += told.text.contains("cut short before it was complete") ? 1 : 0;
+        }
+        QVERIFY2(RestoreRecovery::namedAsStaging(entry.path).isEmpty(),
+            qPrintable(at + RestoreRecovery::namedAsStaging(entry.path).join(' ')));
+        VYNVault *vault = rootVault(entry.name);
+        QVERIFY2(vault && vault->isLoaded(), qPrintable(at));
+        window.reset();
+    }
+    // A kill after the restore made its copy's folder: that folder was its own, and went.
+    QVERIFY(cutTold > 0);
+}
+
 void TestCutRestoreWindow::whatNoRestoreNotedIsLeft_data()
 {
     QTest::addColumn<QString>("planted");
@@ -326,6 +391,9 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft_data()
     QTest::newRow("a folder named as a restore's copy beside the vault") << "staging beside"
                                                                          << "named as the ones a restore copies into"
                                                                          << "restore_staging_unrecorded.png";
+    QTest::newRow("a folder named as a restore's old one inside the vault") << "aside inside"
+                                                                            << "no restore of this program noted it"
+                                                                            << "restore_aside_inside_unrecorded.png";
     QTest::newRow("a folder named as a restore's copy inside the vault") << "staging inside"
                                                                          << "named as the ones a restore copies into"
                                                                          << "restore_staging_inside.png";
@@ -344,6 +412,7 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     const QString mine = planted == "record" ? setup.home.path() + QStringLiteral("/Projects")
         : planted == "folder"                ? setup.vaultFolder("V") + RestoreRecovery::asideSuffix()
         : planted == "staging beside"        ? setup.vaultFolder("V") + "." + QUuid::createUuid().toString() + ".tmp"
+        : planted == "aside inside"          ? setup.vaultFolder("V") + "/.keepwell-before-restore-" + QString(32, 'a')
                                              : setup.vaultFolder("V") + "/.keepwell-restore-" + QString(32, 'a');
     QVERIFY(writeTestFile(mine + "/version.dat", "mine") && writeTestFile(mine + "/plan.txt", "plan"));
     if (planted == "record") {
@@ -377,6 +446,19 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     QVERIFY2(dialogs.records.first().text.contains(told), qPrintable(dialogs.records.first().text));
     if (onScreen)
         QVERIFY(markedPixels(shot, shot.rect()) > 300);
+
+    // Told once: the next logon says nothing more of it, and leaves it as it is.
+    window.reset();
+    resetFileSystemRoot();
+    auto again = startWindow();
+    QVERIFY(again);
+    ScriptedDialogs later;
+    later << ScriptedDialogs::button(0);
+    logOn(*again);
+    QVERIFY(browserShown(*again));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY2(later.records.isEmpty(), qPrintable(later.records.isEmpty() ? QString() : later.records.first().text));
+    QCOMPARE(readTestFile(mine + "/plan.txt"), QByteArray("plan"));
 }
 
 // A record the program settled (a restore finished, but cut before its record went), put back

@@ -1,16 +1,21 @@
 // Boxes that refuse or tell a small thing, in real windows on an X server (ctest runs this under
 // Xvfb), reached as the user reaches them: a password changed to itself, a new vault inside
-// another vault's folder, a vault's drive pulled while it is open, and a write through the mount
-// cut by the lock. Each is saved as a PNG in the build tree and checked not to be blank.
+// another vault's folder, a vault's drive pulled while it is open or its folder replaced by a copy
+// or by another vault, and a write through the mount cut by the lock. Each is saved as a PNG in
+// the build tree and checked not to be blank.
 
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultlisttestutil.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -50,6 +55,16 @@ void TestSmallBoxesWindow::boxes_data()
                                      "more is written to the vault, and the changes not saved yet are kept in this "
                                      "program: put the drive back, and they are saved to it. Until then, do not exit "
                                      "the program.";
+    QTest::newRow("a copy at the vault's path")
+        << "copy at the path"
+        << "The folder @ of the vault \"V\" was replaced by another copy of the vault while the vault was open. "
+           "Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder "
+           "the vault was opened from back at @, and they are saved to it. Until then, do not exit the program.";
+    QTest::newRow("another vault at the vault's path")
+        << "other vault at the path"
+        << "The folder @ of the vault \"V\" was replaced by the folder of another vault while the vault was open. "
+           "Nothing of \"V\" is written there, and its changes not saved yet are kept in this program: put the "
+           "vault's own folder back at @, and they are saved to it. Until then, do not exit the program.";
     // "@" the host and time of the other copy.
     QTest::newRow("own changes, the lock taken by another")
         << "lock taken"
@@ -89,14 +104,36 @@ void TestSmallBoxesWindow::boxes()
         text.replace(QLatin1Char('@'), folder);
         dialogs << ScriptedDialogs::paths({ folder }) << grab;
         home.window->newVault(CipherAes128);
-    } else if (kind == QLatin1String("drive pulled")) {
-        // As the vault's heartbeat tells it once it found its folder gone.
+    } else if (kind == QLatin1String("drive pulled") || kind.endsWith(QLatin1String("at the path"))) {
+        // As the vault's heartbeat tells it once it found its folder gone, or another at its path.
         VYNVault *vault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("V"));
         QVERIFY(vault);
+        const QString folder = home.vaultFolder("V");
+        const QString aside = folder + QStringLiteral(".aside");
+        const QString other = home.vaultFolder("W");
+        std::function<void()> putBack = [] {};
+        if (kind != QLatin1String("drive pulled")) {
+            QVERIFY(QDir().rename(folder, aside));
+            if (kind.startsWith(QLatin1String("copy"))) {
+                QCOMPARE(QProcess::execute("cp", { "-a", aside, folder }), 0);
+                putBack = [=] {
+                    QDir(folder).removeRecursively();
+                    QDir().rename(aside, folder);
+                };
+            } else {
+                QVERIFY(QDir().rename(other, folder));
+                putBack = [=] {
+                    QDir().rename(folder, other);
+                    QDir().rename(aside, folder);
+                };
+            }
+            text.replace(QLatin1Char('@'), QDir::toNativeSeparators(folder));
+        }
         home.window->connectVault(vault);
         dialogs << grab;
         emit vault->driveRemoved(vault);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
+        putBack();
     } else if (kind == QLatin1String("lock taken")) {
         // A change made here, then the lock file removed and taken by another copy: Exit asks.
         VYNVault *vault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("V"));

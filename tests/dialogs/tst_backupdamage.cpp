@@ -256,9 +256,14 @@ void TestBackupDamage::failedBackupLeavesNone_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("told");
-    QTest::newRow("disk full") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    // A file the copy could not take is named as the user knows it.
+    QTest::newRow("disk full") << "full"
+                               << "/big.bin could not be copied: " + QString::fromLocal8Bit(std::strerror(ENOSPC))
+            + ".";
     QTest::newRow("read-only drive") << "read-only" << QString::fromLocal8Bit(std::strerror(EROFS));
-    QTest::newRow("file size limit") << "limit" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("file size limit") << "limit"
+                                     << "/big.bin could not be copied: " + QString::fromLocal8Bit(std::strerror(EFBIG))
+            + ".";
     QTest::newRow("root not writable by the user") << "unwritable" << QString::fromLocal8Bit(std::strerror(EACCES));
 }
 
@@ -415,6 +420,9 @@ void TestBackupDamage::privateToTheUser()
     QVERIFY2(readableByNobody(dir->path() + "/open.txt", &output), qPrintable(output));
 }
 
+// Links planted in the vault folder (at a stored file's name, a storage folder's, a file of the
+// vault's own) are not of the program's kind: the backup fails, says why, and never reads what
+// they lead to, into a finished backup or one cut short.
 void TestBackupDamage::linksInVaultNotFollowed()
 {
     VYNVault *a = vault(dir->path() + "/vaults/A", "A", { { "a.txt", "in use" } });
@@ -427,23 +435,15 @@ void TestBackupDamage::linksInVaultNotFollowed()
     QVERIFY(QFile::link(dir->path() + "/secret.txt", folder + "/00/" + fake));
     QVERIFY(QFile::link(dir->path() + "/outside", folder + "/cd"));
     QVERIFY(QFile::link(dir->path() + "/secret.txt", folder + "/synclist.dat"));
-    LogCapture log;
-    const QString backup = backUp(a);
-    QVERIFY(!backup.isEmpty());
-    QCOMPARE(log.count('I', "skipping the link"), 3);
-    for (const QString &name : { "00/" + fake, QString("cd"), QString("synclist.dat") })
-        QVERIFY2(
-            !QFileInfo(backup + "/" + name).exists() && !QFileInfo(backup + "/" + name).isSymLink(), qPrintable(name));
-    QDirIterator it(backup, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    Backup backup;
+    QString made;
+    QCOMPARE(backup.backupVault(a, root(), false, 5, &made), int(Backup::FilesFailed));
+    QVERIFY2(backup.errorText().contains("a link"), qPrintable(backup.errorText()));
+    QVERIFY2(!backup.errorText().contains(fake), qPrintable(backup.errorText()));
+    QVERIFY(!QFileInfo::exists(made));
+    QDirIterator it(root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         QVERIFY(!readTestFile(it.next()).contains("SECRET"));
-    // A link in a restored backup is refused before anything is written (see the restore table);
-    // this backup has none, so it restores.
-    RestoreWizard *w = wizard();
-    choose(w, "A");
-    takeFirstBackup(w);
-    click(w, "btnRestore");
-    QCOMPARE(w->currentPage(), int(RestoreWizard::PageDone));
     QCOMPARE(readTestFile(dir->path() + "/secret.txt"), QByteArray("SECRET of another"));
 }
 

@@ -16,7 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class TestBackupMoment : public QObject
 {
@@ -29,7 +33,10 @@ private slots:
     void unsavedMountWriteIsInTheBackup();
     void writeDuringTheCopyReadsWhole_data();
     void writeDuringTheCopyReadsWhole();
-    void fileThatKeepsChangingIsNamed();
+    void fileWrittenAtEveryChunkIsTakenWhole();
+    void contentReplacedMeanwhileRestoresWhole();
+    void strangerAtAStoredNameFailsNamed_data();
+    void strangerAtAStoredNameFailsNamed();
     void locksStayOutAndSizeLeavesHiddenOut();
 
 private:
@@ -93,6 +100,10 @@ QByteArray TestBackupMoment::restoredContent(const QString &backup, const QStrin
     VaultSetup restored(folder, key);
     if (!restored.open(key) || restored.vault->load() != 0)
         return "<not loaded>";
+    // Loaded whole, as a restore checks it.
+    QString damage;
+    if (!Backup::checkStoredFiles(restored.vault, &damage))
+        return "<damaged: " + damage.toUtf8() + '>';
     auto *file = qobject_cast<VYNFile *>(restored.vault->findItem(path));
     if (!file)
         return "<no item>";
@@ -158,22 +169,107 @@ void TestBackupMoment::writeDuringTheCopyReadsWhole()
         qPrintable(QStringLiteral("%1 bytes: %2").arg(restored.size()).arg(QString::fromLatin1(restored.left(40)))));
 }
 
-// Written again at every pass: the backup fails, and its text names the file.
-void TestBackupMoment::fileThatKeepsChangingIsNamed()
+// Written at every chunk the copy reads, in place and within its times: the backup holds the
+// writes for its closing moment, and takes the file as it stands then.
+void TestBackupMoment::fileWrittenAtEveryChunkIsTakenWhole()
 {
     QCOMPARE(ops->mknod("/busy.bin"), 0);
-    QVERIFY(writeThrough("/busy.bin", QByteArray(100 * 1024, 'a'), 0, true));
+    QVERIFY(writeThrough("/busy.bin", QByteArray(300 * 1024, 'a'), 0, true));
     QCOMPARE(vault->save(), 0);
-    const QString storage = qobject_cast<VYNFile *>(vault->findItem("/busy.bin"))->getFullPhysicalFileName();
     Backup backup;
-    char next = 'b';
+    int writes = 0;
+    char last = 'a';
     connect(&backup, &Backup::progress, this, [&](qint64 bytes) {
-        if (bytes == Backup::ChunkSize)
-            QVERIFY(writeThrough("/busy.bin", QByteArray(1000, next++), 0, false));
+        if (bytes == Backup::ChunkSize) {
+            last = char('b' + writes++ % 24);
+            QVERIFY(writeThrough("/busy.bin", QByteArray(300 * 1024, last), 0, false));
+        }
     });
     QString made;
+    const int result = backup.backupVault(vault, tmp.filePath("backups"), false, 0, &made);
+    QVERIFY2(result == Backup::Copied, qPrintable(backup.errorText()));
+    QVERIFY(writes > 1);
+    QCOMPARE(restoredContent(made, "/busy.bin"), QByteArray(300 * 1024, last));
+}
+
+// The window replaces a file's content whole, shorter each time, while the backup runs: the
+// restore holds one content under its own record, never a newer content under an older record.
+void TestBackupMoment::contentReplacedMeanwhileRestoresWhole()
+{
+    QCOMPARE(ops->mknod("/swap.bin"), 0);
+    QVERIFY(writeThrough("/swap.bin", QByteArray(400 * 1024, 'a'), 0, true));
+    QCOMPARE(vault->save(), 0);
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/swap.bin"));
+    QVERIFY(file);
+    std::atomic<bool> stop { false };
+    std::atomic<int> replaced { 0 };
+    std::atomic<int> failures { 0 };
+    std::thread window;
+    Backup backup;
+    connect(&backup, &Backup::progress, this, [&](qint64) {
+        if (window.joinable())
+            return;
+        window = std::thread([&] {
+            for (int n = 1; !stop.load() && n < 39; ++n) {
+                const QString plain = tmp.filePath(QStringLiteral("plain-swap%1").arg(n));
+                if (!writeTestFile(plain, QByteArray((400 - 10 * n) * 1024, char('a' + n % 26)))) {
+                    ++failures;
+                    continue;
+                }
+                try {
+                    file->encrypt(plain);
+                    ++replaced;
+                } catch (const VYNException &e) {
+                    qWarning("not replaced: %s", e.what());
+                    ++failures;
+                }
+            }
+        });
+    });
+    QString made;
+    const int result = backup.backupVault(vault, tmp.filePath("backups"), false, 0, &made);
+    stop.store(true);
+    if (window.joinable())
+        window.join();
+    QVERIFY2(result == Backup::Copied, qPrintable(backup.errorText()));
+    QCOMPARE(failures.load(), 0);
+    QVERIFY(replaced.load() > 0);
+    const QByteArray restored = restoredContent(made, "/swap.bin");
+    QVERIFY2(!restored.isEmpty() && restored.count(restored.at(0)) == restored.size() && restored.size() % 10240 == 0,
+        qPrintable(QStringLiteral("%1 bytes: %2").arg(restored.size()).arg(QString::fromLatin1(restored.left(40)))));
+}
+
+void TestBackupMoment::strangerAtAStoredNameFailsNamed_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to the stored data") << "link";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+// What stands at a stored file's name is not the program's own kind: the backup fails, naming
+// the user's file, and leaves no backup.
+void TestBackupMoment::strangerAtAStoredNameFailsNamed()
+{
+    QFETCH(QString, planted);
+    QCOMPARE(ops->mknod("/Letters.txt"), 0);
+    QVERIFY(writeThrough("/Letters.txt", "dear", 0, true));
+    QCOMPARE(vault->save(), 0);
+    const QString storage = qobject_cast<VYNFile *>(vault->findItem("/Letters.txt"))->getFullPhysicalFileName();
+    const QByteArray at = QFile::encodeName(storage);
+    const QByteArray moved = at + ".elsewhere";
+    QCOMPARE(::rename(at.constData(), moved.constData()), 0);
+    if (planted == "link")
+        QCOMPARE(::symlink(moved.constData(), at.constData()), 0);
+    else if (planted == "fifo")
+        QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(storage));
+    Backup backup;
+    QString made;
     QCOMPARE(backup.backupVault(vault, tmp.filePath("backups"), false, 0, &made), int(Backup::FilesFailed));
-    QVERIFY2(backup.errorText().contains(storage), qPrintable(backup.errorText()));
+    QVERIFY2(backup.errorText().contains("Letters.txt"), qPrintable(backup.errorText()));
+    QVERIFY2(!backup.errorText().contains(QFileInfo(storage).fileName()), qPrintable(backup.errorText()));
     QVERIFY(!QFileInfo::exists(made));
 }
 

@@ -18,9 +18,11 @@
 #include "vynvault.h"
 #include "watchedvault.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -94,6 +96,18 @@ qint64 storedBytes(const QString &dir, int *count = nullptr)
     if (count)
         *count = files;
     return bytes;
+}
+
+// Every file of a folder, hidden ones too, with a hash of its content: what a program changed there.
+QMap<QString, QByteArray> folderState(const QString &dir)
+{
+    QMap<QString, QByteArray> state;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        state.insert(path.mid(dir.size()), QCryptographicHash::hash(readTestFile(path), QCryptographicHash::Sha1));
+    }
+    return state;
 }
 
 // errno of a call through a mount, 0 when it worked.
@@ -204,6 +218,12 @@ private slots:
     void storedDataIsFreedOnceTheTokenIsFoundItsOwn();
     void everyAcknowledgedLineOutlivesALostLock_data();
     void everyAcknowledgedLineOutlivesALostLock();
+    void aFolderAtThePathThatIsNotTheVaultIsNeverWritten_data();
+    void aFolderAtThePathThatIsNotTheVaultIsNeverWritten();
+    void aHandleOpenedBeforeTheLockIsLostWritesNothing_data();
+    void aHandleOpenedBeforeTheLockIsLostWritesNothing();
+    void theVaultGoesBackOnlyToAFolderThatHoldsIt_data();
+    void theVaultGoesBackOnlyToAFolderThatHoldsIt();
 
 private:
     QTemporaryDir tmp;
@@ -578,7 +598,9 @@ void TestVaultWriter::theLockIsTheFileAtItsName_data()
 
 // The lock held is the file at the lock file's name in the folder loaded: once that is no longer
 // so, the holder writes nothing more (at once, before any heartbeat), says so, and has the lock
-// again only by the name; where another program took the new file, it reads.
+// again only by the name in that folder; where another program took the new file, it reads. A
+// copy put at the folder's path is not the vault: never locked nor written, however many
+// heartbeats pass, until the folder loaded is back.
 void TestVaultWriter::theLockIsTheFileAtItsName()
 {
     QFETCH(QString, done);
@@ -619,6 +641,23 @@ void TestVaultWriter::theLockIsTheFileAtItsName()
     QCOMPARE(told.at(0).at(1).toInt(), int(VaultWriteLock::Lost));
     a->vault->removeItem("Refused");
 
+    if (done == "swapped") {
+        // The copy's own program, if any, writes it; this one neither writes nor follows it.
+        if (otherLoads) {
+            b->vault->addFolder("InTheCopy");
+            QCOMPARE(b->vault->save(), 0);
+            b.reset();
+        }
+        const QMap<QString, QByteArray> copy = folderState(dir);
+        QTest::qWait(10 * VYNVault::timing().heartbeat);
+        QVERIFY(!a->vault->holdsWriteLock());
+        QCOMPARE(a->vault->writeAccess(), int(VaultWriteLock::Lost));
+        QVERIFY(!a->vault->findItem("/InTheCopy"));
+        QCOMPARE(folderState(dir), copy);
+        QVERIFY(QDir(dir).removeRecursively());
+        QCOMPARE(::rename(QFile::encodeName(dir + ".aside").constData(), QFile::encodeName(dir).constData()), 0);
+        otherLoads = false;
+    }
     if (otherLoads) {
         QTRY_COMPARE_WITH_TIMEOUT(a->vault->writeAccess(), int(VaultWriteLock::HeldElsewhere), 2000);
         QTest::qWait(100); // heartbeats: still a reader, and the other still the writer
@@ -1070,6 +1109,224 @@ void TestVaultWriter::everyAcknowledgedLineOutlivesALostLock()
     }
     QVERIFY2(toldByA.contains("access " + QByteArray::number(VaultWriteLock::Lost) + "\n"), toldByA.right(2000));
     QVERIFY(refused > 0); // one of them was a reader at any time
+}
+
+void TestVaultWriter::aFolderAtThePathThatIsNotTheVaultIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("another vault with another key") << "other";
+    QTest::newRow("an older copy of the vault") << "older";
+    QTest::newRow("another drive with a copy") << "drive";
+}
+
+// Two programs with real mounts. A's folder is renamed aside while A writes, and something else
+// put at its path; however many heartbeats pass, A takes no lock there and writes nothing there,
+// and its changes answer an error. Another vault's own program, killed after its fsyncs, still
+// finds both files. A's folder back at its path: A writes again, every acknowledged line kept.
+void TestVaultWriter::aFolderAtThePathThatIsNotTheVaultIsNeverWritten()
+{
+    QFETCH(QString, standIn);
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/notown-" + standIn;
+    const QString aside = dir + ".aside";
+    const QString homes = tmp.path() + "/notown-home-" + standIn;
+    QVERIFY(makeSavedVault(dir, key, { "log.txt" }, tmp.path() + "/sources-notown", QByteArray("base\n")));
+    const QString older = dir + ".older";
+    if (standIn == "older")
+        QCOMPARE(QProcess::execute("cp", { "-a", dir, older }), 0);
+    // Another vault, under another key: its program wrote two files with fsync and was killed.
+    const QString otherDir = tmp.path() + "/another-vault";
+    const VYNKey otherKey = VYNKey::fromHex(QString(256, 'd'));
+    if (standIn == "other") {
+        QVERIFY(makeSavedVault(otherDir, otherKey, { "x.txt" }, tmp.path() + "/sources-notown-other"));
+        Program x;
+        QVERIFY(x.start(otherDir, homes + "/x", otherKey));
+        QCOMPARE(writeWhole(x.at("/one.txt"), "one", O_CREAT | O_EXCL), 0);
+        QCOMPARE(writeWhole(x.at("/two.txt"), "two", O_CREAT | O_EXCL), 0);
+        x.served.kill();
+    }
+
+    Program a;
+    QVERIFY(a.start(dir, homes + "/a", key));
+    QList<QByteArray> acknowledged;
+    for (int n = 0; n < 3; ++n) {
+        const QByteArray line = "a " + QByteArray::number(n) + "\n";
+        QCOMPARE(writeWhole(a.at("/log.txt"), line, O_APPEND), 0);
+        acknowledged << line;
+    }
+    QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(aside).constData()), 0);
+    std::optional<Tmpfs> stick;
+    if (standIn == "other") {
+        QCOMPARE(::rename(QFile::encodeName(otherDir).constData(), QFile::encodeName(dir).constData()), 0);
+    } else if (standIn == "older") {
+        QCOMPARE(::rename(QFile::encodeName(older).constData(), QFile::encodeName(dir).constData()), 0);
+    } else {
+        stick.emplace(dir, "size=64m");
+        if (!stick->mounted) {
+            const QString why = stick->reason;
+            stick.reset();
+            QDir().rmdir(dir);
+            QCOMPARE(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(dir).constData()), 0);
+            QSKIP(qPrintable(why));
+        }
+        QCOMPARE(QProcess::execute("cp", { "-a", aside + "/.", dir }), 0);
+    }
+    const QMap<QString, QByteArray> standing = folderState(dir);
+    QTest::qWait(1500); // heartbeats of A
+    QVERIFY(writeWhole(a.at("/log.txt"), "refused\n", O_APPEND) != 0);
+    QVERIFY(writeWhole(a.at("/new.txt"), "refused", O_CREAT | O_EXCL) != 0);
+    QTest::qWait(1000);
+    QCOMPARE(folderState(dir), standing);
+
+    if (standIn == "other") {
+        QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(otherDir).constData()), 0);
+        // Its own program again: both files, as its journal promised them.
+        Program x;
+        QVERIFY(x.start(otherDir, homes + "/x-again", otherKey));
+        QCOMPARE(readTestFile(x.at("/one.txt")), QByteArray("one"));
+        QCOMPARE(readTestFile(x.at("/two.txt")), QByteArray("two"));
+        // And it writes: nothing of A's holds it.
+        QCOMPARE(writeWhole(x.at("/three.txt"), "three", O_CREAT | O_EXCL), 0);
+        QVERIFY(x.quit());
+    } else if (standIn == "older") {
+        QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(older).constData()), 0);
+    } else {
+        stick.reset();
+        QVERIFY(QDir().rmdir(dir));
+    }
+    QCOMPARE(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(dir).constData()), 0);
+    QVERIFY(becomesWritable(a.at("/probe.txt"), 8000));
+    QCOMPARE(writeWhole(a.at("/log.txt"), "a after\n", O_APPEND), 0);
+    acknowledged << "a after\n";
+    QVERIFY(a.quit());
+    const QByteArray log = savedContent(dir, key, "/log.txt", tmp.path() + "/out/notown-" + standIn);
+    QVERIFY2(log.startsWith("base\n"), log.constData());
+    for (const QByteArray &line : qAsConst(acknowledged))
+        QVERIFY2(log.contains(line), log.constData());
+    QVERIFY(!log.contains("refused"));
+}
+
+void TestVaultWriter::aHandleOpenedBeforeTheLockIsLostWritesNothing_data()
+{
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the lock file removed, another program takes it") << "removed" << int(EROFS);
+    QTest::newRow("the folder renamed aside, a copy at its name") << "swapped" << int(EIO);
+}
+
+// A file opened through the mount while its program wrote the vault: once the vault is not its
+// to write, the handle's writes and truncations are refused, and no stored file is made.
+void TestVaultWriter::aHandleOpenedBeforeTheLockIsLostWritesNothing()
+{
+    QFETCH(QString, done);
+    QFETCH(int, error);
+    const QString reason = fuseUnusableReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString dir = tmp.path() + "/handle-" + done;
+    const QString homes = tmp.path() + "/handle-home-" + done;
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-handle", QByteArray("kept")));
+    Program a;
+    Program b;
+    QVERIFY(a.start(dir, homes + "/a", key));
+    const int fd = ::open(QFile::encodeName(a.at("/a.txt")).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    auto closing = qScopeGuard([fd] { ::close(fd); });
+    if (done == "removed") {
+        QVERIFY(QFile::remove(dir + "/" + VaultWriteLock::fileName()));
+        QVERIFY(b.start(dir, homes + "/b", key));
+    } else {
+        QCOMPARE(QProcess::execute("cp", { "-a", dir, dir + ".copy" }), 0);
+        QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(dir + ".aside").constData()), 0);
+        QCOMPARE(::rename(QFile::encodeName(dir + ".copy").constData(), QFile::encodeName(dir).constData()), 0);
+    }
+    int storedBefore = 0;
+    const qint64 bytesBefore = storedBytes(dir, &storedBefore);
+    QCOMPARE(errorOf(int(::pwrite(fd, "changed", 7, 0))), error);
+    QCOMPARE(errorOf(::ftruncate(fd, 2)), error);
+    QCOMPARE(errorOf(int(::pwrite(fd, "grown", 5, 100))), error);
+    QTest::qWait(600); // heartbeats and saves of both
+    int storedAfter = 0;
+    QCOMPARE(storedBytes(dir, &storedAfter), bytesBefore);
+    QCOMPARE(storedAfter, storedBefore);
+    closing.dismiss();
+    QCOMPARE(::close(fd), 0);
+    QVERIFY(a.quit());
+    if (done == "removed")
+        QVERIFY(b.quit());
+    QCOMPARE(savedContent(dir, key, "/a.txt", tmp.path() + "/out/handle-" + done), QByteArray("kept"));
+}
+
+void TestVaultWriter::theVaultGoesBackOnlyToAFolderThatHoldsIt_data()
+{
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("another vault") << "other" << false;
+    QTest::newRow("the vault's id beside an index of another key") << "id" << false;
+    QTest::newRow("an older copy of the vault") << "older" << false;
+    QTest::newRow("the vault as this program left it") << "left" << true;
+    QTest::newRow("the vault saved since by another program") << "newer" << true;
+}
+
+// The folder of a loaded vault gone from its path, and a folder found elsewhere: the vault goes
+// there only where it holds the vault's id, opens with its key, and holds an index no older than
+// the last this program wrote; then what waited is saved there, with what another saved since.
+// Anything else is left as it is.
+void TestVaultWriter::theVaultGoesBackOnlyToAFolderThatHoldsIt()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, taken);
+    const QString dir = tmp.path() + "/back-" + found;
+    const QString there = dir + ".found";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-back"));
+    const VYNKey otherKey = VYNKey::fromHex(QString(256, 'e'));
+    if (found == "older")
+        QCOMPARE(QProcess::execute("cp", { "-a", dir, there }), 0);
+    std::optional<VaultSetup> a(std::in_place, dir, key);
+    QVERIFY(a->open(key) && a->vault->load() == 0);
+    a->vault->addFolder("Saved");
+    QCOMPARE(a->vault->save(), 0);
+    a->vault->addFolder("Waited");
+    const QString aside = dir + ".aside";
+    QCOMPARE(::rename(QFile::encodeName(dir).constData(), QFile::encodeName(aside).constData()), 0);
+    QCOMPARE(a->vault->save(), int(VYNException::VaultNotFound));
+    if (found == "other" || found == "id") {
+        QVERIFY(makeSavedVault(there, otherKey, { "x.txt" }, tmp.path() + "/sources-back-other"));
+        if (found == "id") {
+            QVERIFY(QFile::remove(there + "/version.dat"));
+            QVERIFY(QFile::copy(aside + "/version.dat", there + "/version.dat"));
+        }
+        // Not older than this program's: only the id or the key tells it apart.
+        QCOMPARE(QProcess::execute("touch", { "-d", "+1 hour", there + "/index.dat" }), 0);
+    } else if (found != "older") {
+        QCOMPARE(QProcess::execute("cp", { "-a", aside, there }), 0);
+    }
+    if (found == "newer") {
+        // Another program had the vault meanwhile, from the folder found.
+        QTest::qWait(20);
+        VaultSetup b(there, key);
+        QVERIFY(b.open(key) && b.vault->load() == 0);
+        QVERIFY(b.vault->holdsWriteLock());
+        b.vault->addFolder("FromB");
+        QCOMPARE(b.vault->save(), 0);
+    }
+    const QMap<QString, QByteArray> before = folderState(there);
+    QCOMPARE(a->vault->reconnectFolder(there), taken);
+    if (!taken) {
+        QCOMPARE(a->vault->save(), int(VYNException::VaultNotFound));
+        QVERIFY(a->vault->isSaveNeeded());
+        QCOMPARE(folderState(there), before);
+        return;
+    }
+    QVERIFY(a->vault->holdsWriteLock());
+    QCOMPARE(a->vault->save(), 0);
+    a.reset();
+    QStringList expected { "/Saved", "/Waited", "/a.txt" };
+    if (found == "newer")
+        expected.prepend("/FromB");
+    QCOMPARE(savedPaths(there, key), expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestVaultWriter)

@@ -61,6 +61,9 @@ bool FuseOperations::enter()
 {
     gate.lockForRead();
     if (!detached.load()) {
+        // A backup's closing moment holds the request here, before its turn.
+        if (vaultPtr)
+            vaultPtr->changeGate().enter();
         VYNItemTryLocker::setThreadCancel(&detached);
         turn.lock();
         inTurn = true;
@@ -81,6 +84,8 @@ void FuseOperations::leave()
         turn.unlock();
     }
     VYNItemTryLocker::setThreadCancel(nullptr);
+    if (vaultPtr)
+        vaultPtr->changeGate().leave();
     gate.unlock();
 }
 

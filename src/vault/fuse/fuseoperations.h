@@ -165,7 +165,8 @@ private:
     // where they are; else a first change moves the file to data of its own first.
     bool writesInPlace(VYNFile *file) const;
     int resizeFile(VYNFile *file, qint64 size);
-    // A change refused on a vault whose folder cannot be written: -EROFS or -EACCES, logged; else 0.
+    // The one guard of every change, by path or through a handle: -EROFS, -EIO or -EACCES where
+    // the vault is not written here now (VYNVault::changeRefusal); else 0.
     int refusedWrite(const char *what, const QString &path);
     int saveIndexes();
     // A change answered 0 is written to the vault's journal before the answer (not synced), so a
@@ -183,8 +184,7 @@ private:
     int ownerOrModeChange(const char *what, const QString &path);
 
     VYNVault *vaultPtr;
-    // The vault's folder, encoded: it stays the same while the vault is loaded, and changing
-    // requests ask it whether it can be written without taking the vault's lock.
+    // The vault's folder, encoded: it stays the same while the vault is loaded; statfs asks it.
     const QByteArray vaultFolder;
     // Times set while a file is open: closing a written file stamps it with the current time,
     // so a copy that keeps its source's time (cp -a) gets it only after the close.

@@ -148,9 +148,8 @@ int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 
 
 int FuseOperations::write(const QString &path, const char *data, size_t size, qint64 offset, quint64 handle)
 {
-    // Told by the look before any change: nothing more goes to a drive that was pulled.
-    if (vaultPtr->isDriveGone())
-        return -EIO;
+    if (const int refused = refusedWrite("fuse_write", path))
+        return refused;
     bool noted = false;
     const int written = guarded("fuse_write", -ENOENT, [&] {
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
@@ -272,8 +271,8 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
     return guarded("fuse_ftruncate", -ENOENT, [&] {
         if (size < 0)
             return -EINVAL;
-        if (vaultPtr->isDriveGone())
-            return -EIO;
+        if (const int refused = refusedWrite("fuse_ftruncate", path))
+            return refused;
         const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
             const int done = resizeFile(file, size);
             noteForJournal(file, true);
@@ -383,20 +382,11 @@ int FuseOperations::fsyncdir(const QString &path)
 
 int FuseOperations::refusedWrite(const char *what, const QString &path)
 {
-    // Another program writes the vault: nothing changes here until this one takes it over.
-    if (vaultPtr->isWrittenElsewhere()) {
-        LOG_DEBUG << what << "refused, another program writes the vault:" << path;
-        return -EROFS;
-    }
-    // The folder loaded or nothing: an empty mount point of a drive pulled is not the vault.
-    if (vaultPtr->driveRefusal() != 0) {
-        LOG_DEBUG << what << "refused, the drive of the vault is gone:" << path;
-        return -EIO;
-    }
-    // Asked at every change, not once: the drive may become read-only or go while mounted.
-    const int refusal = VYNVault::writeRefusalOf(vaultFolder.constData());
+    // Asked at every change, through an open handle too: another program may take the vault, or
+    // another folder come to stand at its path, while a file is open.
+    const int refusal = vaultPtr->changeRefusal();
     if (refusal != 0)
-        LOG_WARNING << what << "refused, the vault's folder cannot be written:" << path;
+        LOG_DEBUG << what << "refused, the vault is not written here now:" << path << std::strerror(refusal);
     return -refusal;
 }
 
@@ -427,8 +417,8 @@ bool FuseOperations::noteForJournal(VYNFile *file, bool always)
 int FuseOperations::keep(int result)
 {
     // Without the write lock (a drive that takes none) other programs write the journal too, and
-    // the changes meet at the saves' merge instead.
-    if (result != 0 || !vaultPtr->holdsWriteLock())
+    // the changes meet at the saves' merge instead. The lock was asked at the request's start.
+    if (result != 0 || vaultPtr->writeAccess() != VaultWriteLock::Held)
         return result;
     return guarded("fuse: keeping a change", -EIO, [&] {
         const int kept = vaultPtr->commitJournal(false);
