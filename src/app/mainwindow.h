@@ -643,6 +643,9 @@ public:
     bool addVaultHit(const QPoint &point) const;
     // The re-keying for the dialog's passwords, with its messages; PasswordChange's result.
     int changePassword(const ChangePasswordDialog &dialog);
+    // A vault this program writes from now on: a key chain a password change left waiting follows
+    // the current password, or the user is told it could not.
+    void followPasswordOnceWritten(VYNVault *vault);
 
 public slots:
     void on_actionNew_Vault_triggered();

@@ -125,9 +125,17 @@ void MainWindow::connectVault(VYNVault *vault)
             if (isLoginPageShown())
                 return;
             AutoLockPause pause(*this);
-            warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
-                    "lost:\n\n%2")
-                     .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+            // Taken in while another program writes the vault: what was kept of this program's
+            // changes is in its memory alone until it writes the vault again.
+            if (changed->isWrittenElsewhere())
+                warn(tr("Another program changed the same items of the vault %1 as this program did, and writes the "
+                        "vault now. The versions made here are kept only in this program until it writes the vault "
+                        "again, so do not exit the program before then:\n\n%2")
+                         .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+            else
+                warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
+                        "lost:\n\n%2")
+                         .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
     // Queued: found by an open of the file, on any thread.
@@ -244,9 +252,19 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
                                        .arg(vault->getName()));
         break;
     case VaultWriteLock::Held:
-        ui->statusBar->showMessage(
-            tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
-                .arg(vault->getName()));
+        // Only where another copy wrote it meanwhile did one close it; else the lock came back.
+        if (vault->takenOverFrom() == VaultWriteLock::HeldElsewhere)
+            ui->statusBar->showMessage(
+                tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
+                    .arg(vault->getName()));
+        else if (vault->takenOverFrom() == VaultWriteLock::Lost)
+            ui->statusBar->showMessage(tr("The vault %1 can be changed here again: its folder and lock file are "
+                                          "in place again, and this program holds the lock once more.")
+                                           .arg(vault->getName()));
+        else
+            ui->statusBar->showMessage(
+                tr("The vault %1 can be changed here again: this program holds its lock now.").arg(vault->getName()));
+        followPasswordOnceWritten(vault);
         break;
     case VaultWriteLock::Unsupported: {
         AutoLockPause pause(*this);

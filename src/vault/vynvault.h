@@ -154,6 +154,16 @@ public:
     // No other program writes the vault while this one has it loaded, and the lock it holds is
     // still the file at the lock file's name.
     bool holdsWriteLock() const;
+    // Changes made here not yet saved: marked when a save of them is refused or fails, or when
+    // the write lock goes while they wait, and cleared only by a save that writes everything.
+    // While marked the vault is this program's to keep, whoever holds its lock: no way out
+    // unloads it unasked.
+    bool hasUnsavedOwnChanges() const { return ownChangesUnsaved.load(); }
+    // Marks them when any change waits for a save (what a lock lost or yielded leaves).
+    void noteUnsavedOwnChanges() const;
+    // What kept this program from writing before its last takeover (VaultWriteLock::State):
+    // HeldElsewhere when another program wrote the vault meanwhile; NotTried before any.
+    int takenOverFrom() const { return takeoverFrom.load(); }
     // The one question every path asks before it writes anything of the vault (stored data,
     // indexes, revisions, the version file): throws WriteProtected while another program writes
     // it, so that a refusal leaves the disk as it was.
@@ -629,7 +639,9 @@ private:
     VaultWriteLock writeLock;
     mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
     mutable std::atomic<bool> writeAccessToTell { false };
+    mutable std::atomic<bool> ownChangesUnsaved { false };
     std::atomic<bool> takingOver { false };
+    std::atomic<int> takeoverFrom { VaultWriteLock::NotTried };
     QFuture<void> takeoverTask;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;

@@ -38,6 +38,7 @@ private slots:
     void changeMovesListAndChains();
     void removedVaultComesBackWithTheNewPassword();
     void chainOfAnotherPasswordUntouched();
+    void chainOfAVaultWrittenElsewhereWaitsForTheTakeover();
     void refusedChangeThenCancel_data();
     void refusedChangeThenCancel();
     void failingListWriteChangesNothing();
@@ -162,6 +163,42 @@ void TestPasswordChange::chainOfAnotherPasswordUntouched()
     // Kept on purpose, so no box names it: the change is simply confirmed.
     QCOMPARE(dialogs.records.size(), 2);
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Your password has been changed."));
+}
+
+// W's lock was lost and another program took it: this one reads W and writes nothing into its
+// folder, its key chain included. Once this program writes W again the chain follows.
+void TestPasswordChange::chainOfAVaultWrittenElsewhereWaitsForTheTakeover()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *w = rootVault("W");
+    home.window->connectVault(w);
+    const QString folder = home.vaultFolder("W");
+    QVERIFY(QFile::remove(folder + QLatin1Char('/') + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    QCOMPARE(other.take(folder), VaultWriteLock::Held);
+    QVERIFY(w->isWrittenElsewhere());
+    w->heartbeat();
+    QCOMPARE(w->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    const QByteArray wChain = fileBytes(folder + "/keychain.dat");
+
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword());
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    QCOMPARE(chainKey(home.vaultFolder("V"), secondPassword()), rootVault("V")->getKey().bytes());
+    QCOMPARE(fileBytes(folder + "/keychain.dat"), wChain);
+    // Told why W's chain waits.
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY2(dialogs.texts().last().contains(QStringLiteral("W")) && dialogs.texts().last().contains("another copy"),
+        qPrintable(dialogs.texts().last()));
+
+    // The other program lets go: this one writes W from now on, and its chain follows the password.
+    other.release();
+    QTRY_VERIFY_WITH_TIMEOUT((w->heartbeat(), w->holdsWriteLock()), 10000);
+    QTRY_COMPARE(chainKey(folder, secondPassword()), w->getKey().bytes());
+    QCOMPARE(chainKey(folder, firstPassword()) == w->getKey().bytes(), false);
+    QCOMPARE(dialogs.records.size(), 2); // nothing went wrong, so nothing more to tell
 }
 
 void TestPasswordChange::refusedChangeThenCancel_data()
