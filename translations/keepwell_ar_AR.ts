@@ -82,8 +82,44 @@
         <translation>لا يمكن قراءة فهرس المجلد %1.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>استمر %1 في التغير أثناء نسخه.</translation>
+        <source>its stored data is a link</source>
+        <translation>بياناته المخزنة رابط</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>بياناته المخزنة مجلد</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>بياناته المخزنة ليست ملفًا ولا مجلدًا</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>تعذّر نسخ %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 الخاص بالخزنة</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>فهرس مجلد لا يشير إليه أي مجلد في الخزنة</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>بيانات مخزنة لا يشير إليها أي ملف في الخزنة</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>فهرس المجلد %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>إصدار سابق من %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>لم تتوقف تغييرات الخزنة مؤقتًا لإنهاء نسختها الاحتياطية. أعد المحاولة عندما تكون أقل انشغالًا.</translation>
     </message>
 </context>
 <context>
@@ -1148,18 +1184,6 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>كان %1 قيد الكتابة عبر المجلد في My Vaults عندما قُفلت الخزنة: تحقق من أنه كامل.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>بجانب الخزنة &quot;%1&quot; يوجد مجلد بالاسم الذي تعطيه الاستعادة للمجلد الذي تنحيه جانبًا، لكن لم تسجله أي استعادة لهذا البرنامج:
-
-%2
-
-تُرك كما هو، ولم يؤخذ شيء منه إلى الخزنة. تحقق منه بنفسك، واحذفه عندما تتأكد أنه لا يحتوي على شيء تحتاجه.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>يحتوي مجلد الإعدادات على ملاحظة استعادة لا تحمل فحص هذا البرنامج، لذا ربما لم يكتبها هذا البرنامج (محفوظة باسم %1). لم يُنقل أو يُحذف شيء مما تذكره. إذا كانت خزنة استعدتها مفقودة، فاستعدها مرة أخرى.</translation>
     </message>
@@ -1334,6 +1358,66 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>أُزيل محرك الأقراص الخاص بالخزنة &quot;%1&quot; بينما كانت الخزنة مفتوحة. لن يُكتب شيء آخر في الخزنة، والتغييرات التي لم تُحفظ بعد محفوظة في هذا البرنامج: أعد توصيل محرك الأقراص، فتُحفظ فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>تم تغيير كلمة المرور. تُركت ملفات المفاتيح لهذه الخزائن كما هي في الوقت الحالي، لأن نسخة أخرى من البرنامج تكتبها: %1. سيتبع كل منها كلمة المرور الجديدة حالما يكتب هذا البرنامج الخزنة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>تعذّرت كتابة ملاحظات البرنامج عن عمليات الاستعادة السابقة بكلمة المرور الجديدة. إلى أن تكتمل عملية استعادة من جديد، لن تُستكمل عند البدء التالي أي عملية استعادة انقطعت: تُنحّى ملاحظتها جانبًا ويُبلَّغ عنها، ولا يُنقل أو يُزال شيء مما تذكره.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>يكتب هذا البرنامج الخزنة %1 مرة أخرى، ولكن تعذر تحويل ملف المفاتيح %2 الخاص بها إلى كلمة مرورك الحالية: لا يزال يُفتح بكلمة مرورك السابقة. ستتم المحاولة مرة أخرى عند تسجيل دخولك التالي.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>بجانب الخزنة &quot;%1&quot; أو داخلها يوجد مجلد بالاسم الذي تعطيه الاستعادة للمجلد الذي تنحيه جانبًا، لكن لم تسجله أي استعادة لهذا البرنامج:
+
+%2
+
+تُرك كما هو، ولم يؤخذ شيء منه إلى الخزنة. تحقق منه بنفسك، واحذفه عندما تتأكد أنه لا يحتوي على شيء تحتاجه.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>استُبدل مجلد الخزنة &quot;%1&quot; الموجود في %2 بمجلد خزنة أخرى بينما كانت الخزنة مفتوحة. لا يُكتب هناك شيء من &quot;%1&quot;، وتغييراتها التي لم تُحفظ بعد محفوظة في هذا البرنامج: أعد مجلد الخزنة نفسها إلى %2، فتُحفظ فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>استُبدل مجلد الخزنة &quot;%1&quot; الموجود في %2 بنسخة أخرى من الخزنة بينما كانت الخزنة مفتوحة. لا يُكتب شيء في تلك النسخة، والتغييرات التي لم تُحفظ بعد محفوظة في هذا البرنامج: أعد المجلد الذي فُتحت منه الخزنة إلى %2، فتُحفظ فيه. حتى ذلك الحين، لا تخرج من البرنامج.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>غيّر برنامج آخر العناصر نفسها في الخزنة %1 التي غيّرها هذا البرنامج، وهو يكتب الخزنة الآن. تُحفظ النسخ التي أُنشئت هنا في هذا البرنامج فقط إلى أن يكتب الخزنة مرة أخرى، لذا لا تُنهِ البرنامج قبل ذلك:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>البيانات المخزنة لهذه الملفات في الخزنة %1 لا تحتوي على ما تذكره سجلاتها: لقد تم تغييرها أو اقتطاعها خارج هذا البرنامج. يُقرأ كل ملف إلى حيث تصل بياناته المخزنة، ويُحتفظ بسجله. استعد هذه الملفات من نسخة احتياطية:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>يمكن تغيير الخزنة %1 هنا مرة أخرى: عاد مجلدها وملف القفل الخاص بها إلى مكانهما، وهذا البرنامج يحتفظ بالقفل من جديد.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>يمكن تغيير الخزنة %1 هنا مرة أخرى: هذا البرنامج يحتفظ الآن بقفلها.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>إلى أن يكتب هذا البرنامج الخزنة مرة أخرى، تُحفظ التغييرات التي أُجريت هنا فقط ما دام البرنامج يعمل.</translation>
     </message>
 </context>
 <context>
@@ -2579,6 +2663,12 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>خزنة %1 تغيّرها نسخة أخرى من البرنامج، لذلك لم يُحفظ تغييرك فيها بعد. يبقى تعديلك في هذه النسخة ويُكتب مجددًا فور أن تغلق تلك النسخة الخزنة.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>تم تغيير هذه الملفات في خزائنها منذ أن فتحها تشغيل سابق، لذلك لم تحل التغييرات التي تركها ذلك التشغيل محلها. يُحفظ كل منها بجوار ملفه، بالاسم المذكور هنا:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3592,6 +3682,10 @@ You will not be able to recover this file if you continue.
             <numerusform>و%n ملفًا آخر، كل منها مذكور أعلاه</numerusform>
             <numerusform>و%n ملف آخر، كل منها مذكور أعلاه</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>بياناته المخزنة أطول من سجله (%1 من %2 بايت)</translation>
     </message>
 </context>
 <context>

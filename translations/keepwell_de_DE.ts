@@ -82,8 +82,44 @@
         <translation>Der Ordnerindex von %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 hat sich während des Kopierens ständig geändert.</translation>
+        <source>its stored data is a link</source>
+        <translation>seine gespeicherten Daten sind eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>seine gespeicherten Daten sind ein Ordner</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>seine gespeicherten Daten sind weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1 konnte nicht kopiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 des Tresors</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>ein Ordnerindex, den kein Ordner des Tresors nennt</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>gespeicherte Daten, die keine Datei des Tresors nennt</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>der Ordnerindex von %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>eine frühere Version von %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>Die Änderungen des Tresors hielten für das Ende seiner Sicherung nicht an. Versuchen Sie es erneut, wenn er weniger beschäftigt ist.</translation>
     </message>
 </context>
 <context>
@@ -1160,18 +1196,6 @@ Schaffen Sie Platz auf diesem Laufwerk, zum Beispiel indem Sie Dateien löschen,
         <translation>%1 wurde gerade über den Ordner in My Vaults geschrieben, als der Tresor gesperrt wurde: prüfen Sie, ob die Datei vollständig ist.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Neben dem Tresor „%1“ liegt ein Ordner mit dem Namen, den eine Wiederherstellung dem beiseitegelegten Ordner gibt, aber keine Wiederherstellung dieses Programms hat ihn vermerkt:
-
-%2
-
-Er wurde gelassen, wie er ist, und nichts daraus wurde in den Tresor übernommen. Prüfen Sie ihn selbst und entfernen Sie ihn, sobald Sie wissen, dass er nichts enthält, was Sie brauchen.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Der Einstellungsordner enthält eine Notiz einer Wiederherstellung, die nicht die Prüfsumme dieses Programms trägt; sie wurde also womöglich nicht von diesem Programm geschrieben (aufbewahrt als %1). Nichts, was sie nennt, wurde verschoben oder entfernt. Falls ein wiederhergestellter Tresor fehlt, stellen Sie ihn erneut wieder her.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Er wurde so belassen, wie er ist. Prüfen Sie ihn selbst und entfernen Sie ihn, 
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>Das Laufwerk des Tresors &quot;%1&quot; wurde entfernt, während der Tresor geöffnet war. In den Tresor wird nichts mehr geschrieben, und die noch nicht gespeicherten Änderungen bleiben in diesem Programm erhalten: Schließen Sie das Laufwerk wieder an, dann werden sie darauf gespeichert. Beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>Das Passwort wurde geändert. Die Schlüsseldateien dieser Tresore bleiben vorerst unverändert, da eine andere Kopie des Programms sie schreibt: %1. Jede folgt dem neuen Passwort, sobald dieses Programm den Tresor wieder schreibt.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>Die Notizen des Programms zu früheren Wiederherstellungen konnten nicht unter dem neuen Passwort geschrieben werden. Bis wieder eine Wiederherstellung abgeschlossen ist, wird eine abgebrochene Wiederherstellung beim nächsten Start nicht fertiggestellt: Ihre Notiz wird beiseitegelegt und Ihnen genannt, und nichts, was sie nennt, wird verschoben oder entfernt.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Dieses Programm schreibt den Tresor %1 wieder, aber seine Schlüsseldatei %2 konnte nicht auf Ihr aktuelles Passwort umgestellt werden: Sie öffnet sich weiterhin mit Ihrem früheren. Bei Ihrer nächsten Anmeldung wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Neben oder im Tresor „%1“ liegt ein Ordner mit dem Namen, den eine Wiederherstellung dem beiseitegelegten Ordner gibt, aber keine Wiederherstellung dieses Programms hat ihn vermerkt:
+
+%2
+
+Er wurde gelassen, wie er ist, und nichts daraus wurde in den Tresor übernommen. Prüfen Sie ihn selbst und entfernen Sie ihn, sobald Sie wissen, dass er nichts enthält, was Sie brauchen.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Der Ordner %2 des Tresors &quot;%1&quot; wurde durch den Ordner eines anderen Tresors ersetzt, während der Tresor geöffnet war. Von &quot;%1&quot; wird dort nichts geschrieben, und seine noch nicht gespeicherten Änderungen bleiben in diesem Programm erhalten: Legen Sie den eigenen Ordner des Tresors wieder unter %2 ab, dann werden sie darin gespeichert. Beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Der Ordner %2 des Tresors &quot;%1&quot; wurde durch eine andere Kopie des Tresors ersetzt, während der Tresor geöffnet war. In diese Kopie wird nichts geschrieben, und die noch nicht gespeicherten Änderungen bleiben in diesem Programm erhalten: Legen Sie den Ordner, aus dem der Tresor geöffnet wurde, wieder unter %2 ab, dann werden sie darin gespeichert. Beenden Sie das Programm bis dahin nicht.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Ein anderes Programm hat dieselben Elemente des Tresors %1 geändert wie dieses Programm und schreibt den Tresor jetzt. Die hier erstellten Versionen werden nur in diesem Programm aufbewahrt, bis es den Tresor wieder schreibt; beenden Sie das Programm deshalb nicht vorher:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>Die gespeicherten Daten dieser Dateien des Tresors %1 enthalten nicht, was ihre Einträge angeben: Sie wurden außerhalb dieses Programms geändert oder gekürzt. Jede Datei wird gelesen, so weit ihre gespeicherten Daten reichen, und ihr Eintrag bleibt erhalten. Stellen Sie diese Dateien aus einer Sicherung wieder her:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>Der Tresor %1 kann hier wieder geändert werden: Sein Ordner und seine Sperrdatei sind wieder an ihrem Platz, und dieses Programm hält die Sperre erneut.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>Der Tresor %1 kann hier wieder geändert werden: Dieses Programm hält jetzt seine Sperre.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Bis dieses Programm den Tresor wieder schreibt, werden die hier gemachten Änderungen nur aufbewahrt, solange es läuft.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Wählen Sie einen Ordner, in dem sie aufbewahrt werden sollen, oder lassen Sie s
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>Der Tresor von %1 wird von einer anderen Kopie des Programms geändert, daher wurde Ihre Änderung noch nicht darin gespeichert. Ihre Bearbeitung bleibt in dieser Kopie erhalten und wird zurückgeschrieben, sobald diese Kopie den Tresor schließt.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Diese Dateien wurden in ihren Tresoren geändert, seit ein früherer Lauf sie geöffnet hat, daher haben die von diesem Lauf hinterlassenen Änderungen sie nicht ersetzt. Jede wird neben ihrer Datei unter dem hier angegebenen Namen aufbewahrt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
             <numerusform>und %n weitere, jede oben genannt</numerusform>
             <numerusform>und %n weitere, jede oben genannt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>seine gespeicherten Daten sind länger als sein Eintrag (%1 von %2 Bytes)</translation>
     </message>
 </context>
 <context>

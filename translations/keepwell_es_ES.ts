@@ -82,8 +82,44 @@
         <translation>No se puede leer el índice de carpeta de %1.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 siguió cambiando mientras se copiaba.</translation>
+        <source>its stored data is a link</source>
+        <translation>sus datos almacenados son un enlace</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>sus datos almacenados son una carpeta</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>sus datos almacenados no son ni un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>No se pudo copiar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>un índice de carpeta que ninguna carpeta de la caja fuerte nombra</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>datos almacenados que ningún archivo de la caja fuerte nombra</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>el índice de carpeta de %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>una versión anterior de %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>Los cambios de la caja fuerte no se detuvieron para el final de su copia de seguridad. Inténtelo de nuevo cuando esté menos ocupada.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Libere espacio en esa unidad, por ejemplo eliminando archivos que ya no necesite
         <translation>%1 se estaba escribiendo a través de la carpeta en My Vaults cuando se bloqueó la bóveda: compruebe que esté completo.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Junto a la bóveda «%1» hay una carpeta con el nombre que una restauración da a la carpeta que aparta, pero ninguna restauración de este programa la ha anotado:
-
-%2
-
-Se ha dejado tal como está y no se ha llevado nada de ella a la bóveda. Compruébela usted mismo y elimínela cuando sepa que no contiene nada que necesite.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>La carpeta de configuración contiene una nota de una restauración que no lleva la comprobación de este programa, así que puede que no la haya escrito este programa (guardada como %1). No se ha movido ni eliminado nada de lo que nombra. Si falta una bóveda que restauró, restáurela de nuevo.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Para conservarlos, elija Atrás: la actualización no se instala. Libere espacio
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>La unidad de la bóveda &quot;%1&quot; se quitó mientras la bóveda estaba abierta. Ya no se escribe nada en la bóveda, y los cambios que aún no se han guardado se conservan en este programa: vuelva a conectar la unidad y se guardarán en ella. Hasta entonces, no salga del programa.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>Se ha cambiado la contraseña. Los archivos de claves de estas bóvedas se dejan como están por ahora, ya que otra copia del programa las escribe: %1. Cada uno seguirá la nueva contraseña en cuanto este programa vuelva a escribir la bóveda.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>Las notas del programa sobre restauraciones anteriores no se pudieron escribir con la nueva contraseña. Hasta que se complete de nuevo una restauración, una restauración interrumpida no se terminará en el próximo inicio: su nota se aparta y se le indica, y nada de lo que nombra se mueve ni se elimina.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Este programa vuelve a escribir la bóveda %1, pero su archivo de claves %2 no se pudo pasar a su contraseña actual: todavía se abre con la anterior. Se volverá a intentar en su próximo inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Junto a la bóveda «%1» o dentro de ella hay una carpeta con el nombre que una restauración da a la carpeta que aparta, pero ninguna restauración de este programa la ha anotado:
+
+%2
+
+Se ha dejado tal como está y no se ha llevado nada de ella a la bóveda. Compruébela usted mismo y elimínela cuando sepa que no contiene nada que necesite.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>La carpeta %2 de la bóveda &quot;%1&quot; se sustituyó por la carpeta de otra bóveda mientras la bóveda estaba abierta. No se escribe allí nada de &quot;%1&quot;, y sus cambios que aún no se han guardado se conservan en este programa: vuelva a poner la carpeta propia de la bóveda en %2 y se guardarán en ella. Hasta entonces, no salga del programa.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>La carpeta %2 de la bóveda &quot;%1&quot; se sustituyó por otra copia de la bóveda mientras la bóveda estaba abierta. No se escribe nada en esa copia, y los cambios que aún no se han guardado se conservan en este programa: vuelva a poner en %2 la carpeta desde la que se abrió la bóveda y se guardarán en ella. Hasta entonces, no salga del programa.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Otro programa cambió los mismos elementos de la bóveda %1 que este programa y ahora escribe la bóveda. Las versiones hechas aquí solo se conservan en este programa hasta que vuelva a escribir la bóveda, así que no salga del programa antes:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>Los datos almacenados de estos archivos de la caja fuerte %1 no contienen lo que indican sus registros: se modificaron o se recortaron fuera de este programa. Cada archivo se lee hasta donde llegan sus datos almacenados y se conserva su registro. Restaure estos archivos desde una copia de seguridad:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>La bóveda %1 se puede volver a modificar aquí: su carpeta y su archivo de bloqueo vuelven a estar en su sitio, y este programa vuelve a tener el bloqueo.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>La bóveda %1 se puede volver a modificar aquí: este programa tiene ahora su bloqueo.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Hasta que este programa vuelva a escribir la bóveda, los cambios hechos aquí solo se conservan mientras se ejecuta.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Elija una carpeta donde guardarlos, o déjelos allí hasta su próximo inicio de
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>Otra copia del programa está modificando la bóveda de %1, así que su cambio aún no se ha guardado en ella. Su edición se conserva en esta copia y se vuelve a escribir en cuanto esa copia cierre la bóveda.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Estos archivos se modificaron en sus bóvedas desde que una ejecución anterior los abrió, por lo que los cambios que dejó esa ejecución no los sustituyeron. Cada uno se conserva junto a su archivo, con el nombre indicado aquí:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Si continúa, no podrá recuperar este archivo.
             <numerusform>y %n más, cada uno nombrado arriba</numerusform>
             <numerusform>y %n más, cada uno nombrado arriba</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>sus datos almacenados son más largos que su registro (%1 de %2 bytes)</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,44 @@
         <translation>L&apos;index du dossier %1 ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 n&apos;a cessé de changer pendant sa copie.</translation>
+        <source>its stored data is a link</source>
+        <translation>ses données stockées sont un lien</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>ses données stockées sont un dossier</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>ses données stockées ne sont ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1 n&apos;a pas pu être copié : %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 du coffre</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>un index de dossier qu&apos;aucun dossier du coffre ne désigne</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>des données stockées qu&apos;aucun fichier du coffre ne désigne</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>l&apos;index de dossier de %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>une version antérieure de %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>Les modifications du coffre ne se sont pas interrompues pour la fin de sa sauvegarde. Réessayez lorsqu&apos;il sera moins sollicité.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Libérez de la place sur ce lecteur, par exemple en supprimant des fichiers dont
         <translation>%1 était en cours d&apos;écriture via le dossier dans My Vaults lorsque le coffre a été verrouillé : vérifiez qu&apos;il est complet.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>À côté du coffre « %1 » se trouve un dossier portant le nom qu&apos;une restauration donne au dossier qu&apos;elle met de côté, mais aucune restauration de ce programme ne l&apos;a noté :
-
-%2
-
-Il a été laissé tel quel, et rien n&apos;en a été repris dans le coffre. Vérifiez-le vous-même et supprimez-le une fois sûr qu&apos;il ne contient rien dont vous avez besoin.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Le dossier des paramètres contient une note de restauration qui ne porte pas le contrôle de ce programme ; elle n&apos;a donc peut-être pas été écrite par ce programme (conservée sous %1). Rien de ce qu&apos;elle nomme n&apos;a été déplacé ni supprimé. Si un coffre que vous avez restauré manque, restaurez-le à nouveau.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Pour les conserver, choisissez Revenir : la mise à jour n&apos;est pas install�
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>Le lecteur du coffre &quot;%1&quot; a été retiré alors que le coffre était ouvert. Plus rien n&apos;est écrit dans le coffre, et les modifications non encore enregistrées sont conservées dans ce programme : remettez le lecteur en place, et elles y seront enregistrées. D&apos;ici là, ne quittez pas le programme.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>Le mot de passe a été modifié. Les fichiers de clés de ces coffres restent tels quels pour l&apos;instant, car une autre copie du programme les écrit : %1. Chacun suivra le nouveau mot de passe dès que ce programme écrira de nouveau le coffre.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>Les notes du programme sur les restaurations passées n&apos;ont pas pu être écrites sous le nouveau mot de passe. Tant qu&apos;aucune restauration ne s&apos;est de nouveau terminée, une restauration interrompue n&apos;est pas achevée au prochain démarrage : sa note est mise de côté et vous est signalée, et rien de ce qu&apos;elle désigne n&apos;est déplacé ni supprimé.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Ce programme écrit de nouveau le coffre %1, mais son fichier de clés %2 n&apos;a pas pu être mis à votre mot de passe actuel : il s&apos;ouvre toujours avec l&apos;ancien. Un nouvel essai aura lieu à votre prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>À côté du coffre « %1 » ou à l&apos;intérieur se trouve un dossier portant le nom qu&apos;une restauration donne au dossier qu&apos;elle met de côté, mais aucune restauration de ce programme ne l&apos;a noté :
+
+%2
+
+Il a été laissé tel quel, et rien n&apos;en a été repris dans le coffre. Vérifiez-le vous-même et supprimez-le une fois sûr qu&apos;il ne contient rien dont vous avez besoin.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Le dossier %2 du coffre &quot;%1&quot; a été remplacé par le dossier d&apos;un autre coffre alors que le coffre était ouvert. Rien de &quot;%1&quot; n&apos;y est écrit, et ses modifications non encore enregistrées sont conservées dans ce programme : remettez le dossier propre du coffre à %2, et elles y seront enregistrées. D&apos;ici là, ne quittez pas le programme.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Le dossier %2 du coffre &quot;%1&quot; a été remplacé par une autre copie du coffre alors que le coffre était ouvert. Rien n&apos;est écrit dans cette copie, et les modifications non encore enregistrées sont conservées dans ce programme : remettez à %2 le dossier à partir duquel le coffre a été ouvert, et elles y seront enregistrées. D&apos;ici là, ne quittez pas le programme.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Un autre programme a modifié les mêmes éléments du coffre %1 que ce programme et écrit maintenant le coffre. Les versions faites ici ne sont conservées que dans ce programme jusqu&apos;à ce qu&apos;il écrive de nouveau le coffre ; ne quittez donc pas le programme avant :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>Les données stockées de ces fichiers du coffre %1 ne contiennent pas ce qu&apos;indiquent leurs enregistrements : elles ont été modifiées ou tronquées en dehors de ce programme. Chaque fichier est lu aussi loin que vont ses données stockées, et son enregistrement est conservé. Restaurez ces fichiers à partir d&apos;une sauvegarde :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>Le coffre %1 peut de nouveau être modifié ici : son dossier et son fichier de verrou sont de nouveau en place, et ce programme détient de nouveau le verrou.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>Le coffre %1 peut de nouveau être modifié ici : ce programme en détient maintenant le verrou.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Tant que ce programme n&apos;écrit pas à nouveau le coffre, les modifications faites ici ne sont conservées que pendant qu&apos;il fonctionne.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Choisissez un dossier où les garder, ou laissez-les là jusqu&apos;à votre pro
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>Le coffre de %1 est modifié par une autre copie du programme : votre modification n&apos;y a donc pas encore été enregistrée. Votre édition est conservée dans cette copie et réécrite dès que cette copie fermera le coffre.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Ces fichiers ont été modifiés dans leurs coffres depuis qu&apos;une exécution précédente les a ouverts ; les modifications laissées par cette exécution ne les ont donc pas remplacés. Chacune est conservée à côté de son fichier, sous le nom indiqué ici :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
             <numerusform>et %n de plus, chacun nommé ci-dessus</numerusform>
             <numerusform>et %n de plus, chacun nommé ci-dessus</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>ses données stockées sont plus longues que son enregistrement (%1 sur %2 octets)</translation>
     </message>
 </context>
 <context>

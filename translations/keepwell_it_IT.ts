@@ -82,8 +82,44 @@
         <translation>Impossibile leggere l&apos;indice della cartella %1.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 ha continuato a cambiare durante la copia.</translation>
+        <source>its stored data is a link</source>
+        <translation>i suoi dati memorizzati sono un collegamento</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>i suoi dati memorizzati sono una cartella</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>i suoi dati memorizzati non sono né un file né una cartella</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>Non è stato possibile copiare %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 della cassaforte</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>un indice di cartella che nessuna cartella della cassaforte nomina</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>dati memorizzati che nessun file della cassaforte nomina</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>l&apos;indice di cartella di %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>una versione precedente di %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>Le modifiche della cassaforte non si sono fermate per la fine del suo backup. Riprova quando è meno occupata.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Liberate spazio su quell&apos;unità, ad esempio eliminando i file che non vi se
         <translation>%1 era in scrittura tramite la cartella in My Vaults quando la cassaforte è stata bloccata: verificare che sia completo.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Accanto alla cassaforte &quot;%1&quot; c&apos;è una cartella con il nome che un ripristino dà alla cartella che mette da parte, ma nessun ripristino di questo programma l&apos;ha annotata:
-
-%2
-
-È stata lasciata com&apos;è e nulla è stato preso nella cassaforte. Controllala tu stesso e rimuovila quando sai che non contiene nulla che ti serve.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>La cartella delle impostazioni contiene una nota di un ripristino che non porta il controllo di questo programma, quindi potrebbe non essere stata scritta da questo programma (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso. Se manca una cassaforte che hai ripristinato, ripristinala di nuovo.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Per conservarle, scegli Indietro: l&apos;aggiornamento non viene installato. Lib
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>L&apos;unità della cassaforte &quot;%1&quot; è stata rimossa mentre la cassaforte era aperta. Nella cassaforte non viene più scritto nulla, e le modifiche non ancora salvate sono conservate in questo programma: ricollegate l&apos;unità e verranno salvate su di essa. Fino ad allora, non uscite dal programma.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>La password è stata cambiata. I file delle chiavi di queste casseforti restano per ora come sono, perché un&apos;altra copia del programma le scrive: %1. Ognuno seguirà la nuova password non appena questo programma scriverà di nuovo la cassaforte.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>Le note del programma sui ripristini passati non hanno potuto essere scritte con la nuova password. Finché un ripristino non viene di nuovo completato, un ripristino interrotto non viene portato a termine al prossimo avvio: la sua nota viene messa da parte e le viene indicata, e nulla di ciò che nomina viene spostato o rimosso.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Questo programma scrive di nuovo la cassaforte %1, ma il suo file delle chiavi %2 non è stato portato alla password attuale: si apre ancora con quella precedente. Verrà ritentato al prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Accanto alla cassaforte &quot;%1&quot; o al suo interno c&apos;è una cartella con il nome che un ripristino dà alla cartella che mette da parte, ma nessun ripristino di questo programma l&apos;ha annotata:
+
+%2
+
+È stata lasciata com&apos;è e nulla è stato preso nella cassaforte. Controllala tu stesso e rimuovila quando sai che non contiene nulla che ti serve.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>La cartella %2 della cassaforte &quot;%1&quot; è stata sostituita dalla cartella di un&apos;altra cassaforte mentre la cassaforte era aperta. Lì non viene scritto nulla di &quot;%1&quot;, e le sue modifiche non ancora salvate sono conservate in questo programma: rimettete la cartella della cassaforte in %2 e verranno salvate in essa. Fino ad allora, non uscite dal programma.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>La cartella %2 della cassaforte &quot;%1&quot; è stata sostituita da un&apos;altra copia della cassaforte mentre la cassaforte era aperta. In quella copia non viene scritto nulla, e le modifiche non ancora salvate sono conservate in questo programma: rimettete in %2 la cartella da cui è stata aperta la cassaforte e verranno salvate in essa. Fino ad allora, non uscite dal programma.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Un altro programma ha modificato gli stessi elementi della cassaforte %1 di questo programma e ora scrive la cassaforte. Le versioni fatte qui sono conservate solo in questo programma finché non scriverà di nuovo la cassaforte, quindi non uscire dal programma prima di allora:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>I dati memorizzati di questi file della cassaforte %1 non contengono ciò che dicono i loro record: sono stati modificati o troncati fuori da questo programma. Ogni file viene letto fin dove arrivano i suoi dati memorizzati, e il suo record viene mantenuto. Ripristina questi file da un backup:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>La cassaforte %1 può di nuovo essere modificata qui: la sua cartella e il suo file di blocco sono di nuovo al loro posto, e questo programma detiene di nuovo il blocco.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>La cassaforte %1 può di nuovo essere modificata qui: questo programma ne detiene ora il blocco.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Finché questo programma non scrive di nuovo la cassaforte, le modifiche fatte qui sono conservate solo mentre è in esecuzione.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Scelga una cartella in cui tenerle, o le lasci lì fino al prossimo accesso.</tr
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>La cassaforte di %1 è modificata da un&apos;altra copia del programma, quindi la modifica non vi è ancora stata salvata. La modifica resta in questa copia e viene riscritta non appena quella copia chiude la cassaforte.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Questi file sono stati modificati nelle loro casseforti da quando un&apos;esecuzione precedente li ha aperti, quindi le modifiche lasciate da quell&apos;esecuzione non li hanno sostituiti. Ognuna è conservata accanto al suo file, con il nome indicato qui:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Se continui, non potrai più recuperarlo.
             <numerusform>e %n altro, ciascuno indicato sopra</numerusform>
             <numerusform>e altri %n, ciascuno indicato sopra</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>i suoi dati memorizzati sono più lunghi del suo record (%1 di %2 byte)</translation>
     </message>
 </context>
 <context>

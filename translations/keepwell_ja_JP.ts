@@ -82,8 +82,44 @@
         <translation>%1 のフォルダー インデックスを読み取れません。</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 はコピー中に変更され続けました。</translation>
+        <source>its stored data is a link</source>
+        <translation>その保存データはリンクです</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>その保存データはフォルダーです</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>その保存データはファイルでもフォルダーでもありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1 をコピーできませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>金庫の %1</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>金庫のどのフォルダーも指していないフォルダーインデックス</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>金庫のどのファイルも指していない保存データ</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>%1 のフォルダーインデックス</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>%1 の以前のバージョン</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>バックアップの最後に金庫の変更が一時停止しませんでした。金庫の負荷が下がってから再試行してください。</translation>
     </message>
 </context>
 <context>
@@ -1159,18 +1195,6 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>金庫がロックされたとき、%1 は My Vaults 内のフォルダーを通じて書き込み中でした: ファイルが完全かどうか確認してください。</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>保管庫「%1」の隣に、復元が退避したフォルダーと同じ名前のフォルダーがありますが、このプログラムのどの復元もそれを記録していません:
-
-%2
-
-そのままにしてあり、その中身は何も保管庫に取り込んでいません。ご自身で確認し、必要なものが何もないとわかったら削除してください。</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>設定フォルダーに、このプログラムの検査値を持たない復元の記録があります。このプログラムが書いたものではない可能性があります（%1 として保管）。記録に書かれたものは何も移動も削除もしていません。復元した保管庫が見当たらない場合は、もう一度復元してください。</translation>
     </message>
@@ -1329,6 +1353,66 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>保管庫 &quot;%1&quot; のドライブが、保管庫を開いている間に取り外されました。保管庫にはこれ以上何も書き込まれず、まだ保存されていない変更はこのプログラム内に保持されています。ドライブを元に戻すと、変更はそこに保存されます。それまではプログラムを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>パスワードは変更されました。次の保管庫はプログラムの別のコピーが書き込んでいるため、そのキー ファイルは当面そのままです: %1。このプログラムが再び保管庫に書き込むと、それぞれ新しいパスワードに従います。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>過去の復元に関するプログラムの記録を新しいパスワードで書き込めませんでした。次に復元が完了するまで、途中で中断された復元は次回の起動時に完了されません。その記録は別に保管されてお知らせされ、記録に示されたものは移動も削除もされません。</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>このプログラムは保管庫 %1 に再び書き込みますが、そのキー ファイル %2 を現在のパスワードに合わせることができませんでした。以前のパスワードで開いたままです。次回のログオン時に再試行されます。</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>保管庫「%1」の隣または中に、復元が退避したフォルダーと同じ名前のフォルダーがありますが、このプログラムのどの復元もそれを記録していません:
+
+%2
+
+そのままにしてあり、その中身は何も保管庫に取り込んでいません。ご自身で確認し、必要なものが何もないとわかったら削除してください。</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保管庫 &quot;%1&quot; のフォルダー %2 が、保管庫を開いている間に別の保管庫のフォルダーに置き換えられました。そこには &quot;%1&quot; の内容は何も書き込まれず、まだ保存されていない変更はこのプログラム内に保持されています。保管庫自身のフォルダーを %2 に戻すと、変更はそこに保存されます。それまではプログラムを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保管庫 &quot;%1&quot; のフォルダー %2 が、保管庫を開いている間に保管庫の別のコピーに置き換えられました。そのコピーには何も書き込まれず、まだ保存されていない変更はこのプログラム内に保持されています。保管庫を開いたフォルダーを %2 に戻すと、変更はそこに保存されます。それまではプログラムを終了しないでください。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>別のプログラムがこのプログラムと同じ保管庫 %1 の項目を変更し、現在その保管庫に書き込んでいます。ここで作成したバージョンは、このプログラムが再び保管庫に書き込むまでこのプログラム内にのみ保持されます。それまでプログラムを終了しないでください:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>金庫 %1 の次のファイルの保存データは、記録の内容と一致しません。このプログラムの外で変更されたか、切り詰められました。各ファイルは保存データのある所まで読み取られ、記録はそのまま保持されます。これらのファイルをバックアップから復元してください:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>保管庫 %1 はここで再び変更できます。フォルダーとロック ファイルが元の場所に戻り、このプログラムが再びロックを保持しています。</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>保管庫 %1 はここで再び変更できます。現在このプログラムがそのロックを保持しています。</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>このプログラムが再び保管庫に書き込むまで、ここで行った変更はプログラムの実行中にのみ保持されます。</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2638,12 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>%1 の保管庫はプログラムの別のコピーによって変更されているため、変更はまだ保存されていません。編集内容はこのコピーに保持され、そのコピーが保管庫を閉じるとすぐに書き戻されます。</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>以前の実行がこれらのファイルを開いた後、保管庫内でファイルが変更されたため、その実行が残した変更でファイルは置き換えられませんでした。それぞれ、ここに示す名前でファイルの隣に保存されています:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3557,6 +3647,10 @@ You will not be able to recover this file if you continue.
         <translation>
             <numerusform>ほか %n 件 (それぞれ上に記載)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>保存データが記録より長くなっています（%2 バイト中 %1 バイト）</translation>
     </message>
 </context>
 <context>

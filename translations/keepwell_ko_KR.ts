@@ -82,8 +82,44 @@
         <translation>%1의 폴더 인덱스를 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1이(가) 복사되는 동안 계속 변경되었습니다.</translation>
+        <source>its stored data is a link</source>
+        <translation>저장 데이터가 링크입니다</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>저장 데이터가 폴더입니다</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>저장 데이터가 파일도 폴더도 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1을(를) 복사할 수 없었습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>금고의 %1</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>금고의 어떤 폴더도 가리키지 않는 폴더 색인</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>금고의 어떤 파일도 가리키지 않는 저장 데이터</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>%1의 폴더 색인</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>%1의 이전 버전</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>백업을 마치는 동안 금고의 변경이 멈추지 않았습니다. 금고가 덜 바쁠 때 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1143,18 +1179,6 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>금고가 잠겼을 때 %1이(가) My Vaults의 폴더를 통해 기록되고 있었습니다: 파일이 온전한지 확인하십시오.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>금고 &quot;%1&quot; 옆에 복원이 따로 두는 폴더와 같은 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 이를 기록하지 않았습니다:
-
-%2
-
-그대로 두었으며 그 안의 어떤 것도 금고로 가져오지 않았습니다. 직접 확인하고, 필요한 것이 없다는 것을 알게 되면 제거하십시오.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>설정 폴더에 이 프로그램의 검사값이 없는 복원 기록이 있어, 이 프로그램이 쓴 것이 아닐 수 있습니다(%1(으)로 보관됨). 기록에 적힌 것은 아무것도 옮기거나 지우지 않았습니다. 복원한 금고가 없으면 다시 복원하십시오.</translation>
     </message>
@@ -1329,6 +1353,66 @@ To keep them, choose Go Back: the update is not installed. Make room on that dri
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>금고 &quot;%1&quot;이(가) 열려 있는 동안 해당 드라이브가 제거되었습니다. 금고에는 더 이상 아무것도 기록되지 않으며, 아직 저장되지 않은 변경 사항은 이 프로그램에 보관됩니다. 드라이브를 다시 연결하면 변경 사항이 그곳에 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>암호가 변경되었습니다. 다음 금고는 프로그램의 다른 사본이 쓰고 있으므로 키 파일을 당분간 그대로 둡니다: %1. 이 프로그램이 금고에 다시 쓰게 되면 각각 새 암호를 따릅니다.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>이전 복원에 대한 프로그램의 기록을 새 암호로 쓸 수 없었습니다. 복원이 다시 완료될 때까지 중단된 복원은 다음 시작 시 마무리되지 않습니다. 그 기록은 따로 보관되어 알려 드리며, 기록에 적힌 것은 옮기거나 제거하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>이 프로그램이 금고 %1에 다시 쓰지만 키 파일 %2을(를) 현재 암호로 바꿀 수 없었습니다. 여전히 이전 암호로 열립니다. 다음 로그온 때 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>금고 &quot;%1&quot; 옆이나 안에 복원이 따로 두는 폴더와 같은 이름의 폴더가 있지만, 이 프로그램의 어떤 복원도 이를 기록하지 않았습니다:
+
+%2
+
+그대로 두었으며 그 안의 어떤 것도 금고로 가져오지 않았습니다. 직접 확인하고, 필요한 것이 없다는 것을 알게 되면 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>금고 &quot;%1&quot;이(가) 열려 있는 동안 그 폴더 %2이(가) 다른 금고의 폴더로 바뀌었습니다. 그곳에는 &quot;%1&quot;의 내용이 아무것도 기록되지 않으며, 아직 저장되지 않은 변경 사항은 이 프로그램에 보관됩니다. 금고 자신의 폴더를 %2에 다시 두면 변경 사항이 그곳에 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>금고 &quot;%1&quot;이(가) 열려 있는 동안 그 폴더 %2이(가) 금고의 다른 사본으로 바뀌었습니다. 그 사본에는 아무것도 기록되지 않으며, 아직 저장되지 않은 변경 사항은 이 프로그램에 보관됩니다. 금고를 열었던 폴더를 %2에 다시 두면 변경 사항이 그곳에 저장됩니다. 그때까지 프로그램을 종료하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>다른 프로그램이 이 프로그램과 같은 금고 %1의 항목을 변경했으며 지금 금고에 쓰고 있습니다. 여기에서 만든 버전은 이 프로그램이 금고에 다시 쓸 때까지 이 프로그램에만 보관되므로 그 전에 프로그램을 종료하지 마십시오:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>금고 %1의 다음 파일들의 저장된 데이터가 기록과 일치하지 않습니다. 이 프로그램 밖에서 변경되었거나 잘렸습니다. 각 파일은 저장된 데이터가 있는 곳까지 읽히며, 기록은 그대로 유지됩니다. 이 파일들을 백업에서 복원하십시오:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>이제 여기에서 금고 %1을(를) 다시 변경할 수 있습니다. 폴더와 잠금 파일이 다시 제자리에 있으며 이 프로그램이 다시 잠금을 가지고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>이제 여기에서 금고 %1을(를) 다시 변경할 수 있습니다. 이제 이 프로그램이 잠금을 가지고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>이 프로그램이 금고에 다시 쓸 때까지 여기에서 만든 변경 내용은 프로그램이 실행되는 동안에만 보관됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2638,12 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>%1의 금고를 프로그램의 다른 사본이 변경하고 있어 변경 내용이 아직 저장되지 않았습니다. 편집 내용은 이 사본에 보관되며, 그 사본이 금고를 닫는 즉시 다시 기록됩니다.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>이전 실행이 이 파일들을 연 뒤 금고에서 파일이 변경되었으므로 그 실행이 남긴 변경 내용으로 파일을 바꾸지 않았습니다. 각각 여기에 표시된 이름으로 파일 옆에 보관됩니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3557,6 +3647,10 @@ You will not be able to recover this file if you continue.
         <translation>
             <numerusform>그 밖에 %n개(각각 위에 표시됨)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>저장된 데이터가 기록보다 깁니다(%2바이트 중 %1바이트)</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,44 @@
         <translation>De mapindex van %1 kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 bleef veranderen terwijl het werd gekopieerd.</translation>
+        <source>its stored data is a link</source>
+        <translation>de opgeslagen gegevens ervan zijn een koppeling</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>de opgeslagen gegevens ervan zijn een map</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>de opgeslagen gegevens ervan zijn geen bestand en geen map</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1 kon niet worden gekopieerd: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 van de kluis</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>een mapindex die door geen map van de kluis wordt genoemd</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>opgeslagen gegevens die door geen bestand van de kluis worden genoemd</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>de mapindex van %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>een eerdere versie van %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>De wijzigingen van de kluis pauzeerden niet voor het einde van de back-up. Probeer het opnieuw wanneer de kluis minder druk bezet is.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Maak ruimte op die schijf, bijvoorbeeld door bestanden te verwijderen die u niet
         <translation>%1 werd via de map in My Vaults geschreven toen de kluis werd vergrendeld: controleer of het bestand volledig is.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Naast de kluis &quot;%1&quot; staat een map met de naam die een herstel aan de opzijgezette map geeft, maar geen herstel van dit programma heeft die genoteerd:
-
-%2
-
-De map is gelaten zoals hij is, en niets ervan is in de kluis opgenomen. Controleer hem zelf en verwijder hem zodra u weet dat er niets in staat wat u nodig hebt.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>De instellingenmap bevat een notitie van een herstel die niet de controle van dit programma draagt, dus is die mogelijk niet door dit programma geschreven (bewaard als %1). Niets wat erin genoemd wordt is verplaatst of verwijderd. Ontbreekt een kluis die u hebt hersteld, herstel die dan opnieuw.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Om ze te bewaren kiest u Terug: de update wordt dan niet geïnstalleerd. Maak ru
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>Het station van de kluis &quot;%1&quot; is verwijderd terwijl de kluis open was. Er wordt niets meer naar de kluis geschreven, en de wijzigingen die nog niet zijn opgeslagen, blijven in dit programma bewaard: sluit het station weer aan, dan worden ze erop opgeslagen. Sluit het programma tot dan niet af.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>Het wachtwoord is gewijzigd. De sleutelbestanden van deze kluizen blijven voorlopig zoals ze zijn, omdat een ander exemplaar van het programma ze schrijft: %1. Elk volgt het nieuwe wachtwoord zodra dit programma de kluis weer schrijft.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>De notities van het programma over eerdere herstelbewerkingen konden niet onder het nieuwe wachtwoord worden geschreven. Tot er weer een herstelbewerking is voltooid, wordt een afgebroken herstelbewerking bij de volgende start niet afgemaakt: de notitie ervan wordt apart gezet en aan u genoemd, en niets wat erin staat wordt verplaatst of verwijderd.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Dit programma schrijft de kluis %1 weer, maar het sleutelbestand %2 kon niet naar uw huidige wachtwoord worden overgezet: het opent nog steeds met uw eerdere wachtwoord. Bij uw volgende aanmelding wordt het opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Naast of in de kluis &quot;%1&quot; staat een map met de naam die een herstel aan de opzijgezette map geeft, maar geen herstel van dit programma heeft die genoteerd:
+
+%2
+
+De map is gelaten zoals hij is, en niets ervan is in de kluis opgenomen. Controleer hem zelf en verwijder hem zodra u weet dat er niets in staat wat u nodig hebt.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>De map %2 van de kluis &quot;%1&quot; is vervangen door de map van een andere kluis terwijl de kluis open was. Er wordt niets van &quot;%1&quot; naartoe geschreven, en de wijzigingen die nog niet zijn opgeslagen, blijven in dit programma bewaard: zet de eigen map van de kluis terug op %2, dan worden ze daarin opgeslagen. Sluit het programma tot dan niet af.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>De map %2 van de kluis &quot;%1&quot; is vervangen door een andere kopie van de kluis terwijl de kluis open was. Er wordt niets naar die kopie geschreven, en de wijzigingen die nog niet zijn opgeslagen, blijven in dit programma bewaard: zet de map waaruit de kluis is geopend terug op %2, dan worden ze daarin opgeslagen. Sluit het programma tot dan niet af.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Een ander programma heeft dezelfde items van de kluis %1 gewijzigd als dit programma en schrijft de kluis nu. De hier gemaakte versies worden alleen in dit programma bewaard tot het de kluis weer schrijft; sluit het programma daarom niet eerder af:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>De opgeslagen gegevens van deze bestanden van de kluis %1 bevatten niet wat hun registraties aangeven: ze zijn buiten dit programma gewijzigd of ingekort. Elk bestand wordt gelezen zover de opgeslagen gegevens reiken, en de registratie blijft behouden. Zet deze bestanden terug vanuit een back-up:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>De kluis %1 kan hier weer worden gewijzigd: de map en het vergrendelingsbestand zijn weer op hun plaats, en dit programma heeft de vergrendeling opnieuw.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>De kluis %1 kan hier weer worden gewijzigd: dit programma heeft nu de vergrendeling ervan.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Tot dit programma de kluis weer schrijft, worden de hier gemaakte wijzigingen alleen bewaard zolang het draait.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Kies een map om ze in te bewaren, of laat ze daar tot uw volgende aanmelding.</t
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>De kluis van %1 wordt gewijzigd door een ander exemplaar van het programma, dus uw wijziging is er nog niet in opgeslagen. Uw bewerking blijft in deze kopie bewaard en wordt teruggeschreven zodra dat exemplaar de kluis sluit.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Deze bestanden zijn in hun kluizen gewijzigd sinds een eerdere sessie ze opende, dus de wijzigingen die die sessie achterliet hebben ze niet vervangen. Elk wordt naast het bestand bewaard, onder de naam die hier staat:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
             <numerusform>en nog %n, elk hierboven genoemd</numerusform>
             <numerusform>en nog %n, elk hierboven genoemd</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>de opgeslagen gegevens zijn langer dan de registratie (%1 van %2 bytes)</translation>
     </message>
 </context>
 <context>

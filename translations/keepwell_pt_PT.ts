@@ -82,8 +82,44 @@
         <translation>Não é possível ler o índice da pasta %1.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 continuou a mudar enquanto era copiado.</translation>
+        <source>its stored data is a link</source>
+        <translation>os seus dados guardados são uma ligação</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>os seus dados guardados são uma pasta</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>os seus dados guardados não são nem um ficheiro nem uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>Não foi possível copiar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>%1 do cofre</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>um índice de pasta que nenhuma pasta do cofre nomeia</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>dados guardados que nenhum ficheiro do cofre nomeia</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>o índice de pasta de %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>uma versão anterior de %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>As alterações do cofre não pararam para o fim da sua cópia de segurança. Tente novamente quando estiver menos ocupado.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Liberte espaço nessa unidade, por exemplo eliminando ficheiros de que já não 
         <translation>%1 estava a ser escrito através da pasta em My Vaults quando o cofre foi bloqueado: verifique se está completo.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Ao lado do cofre &quot;%1&quot; há uma pasta com o nome que um restauro dá à pasta que põe de parte, mas nenhum restauro deste programa a anotou:
-
-%2
-
-Foi deixada como está e nada dela foi levado para o cofre. Verifique-a e remova-a quando souber que não contém nada de que precise.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>A pasta de definições contém uma nota de um restauro que não tem a verificação deste programa, pelo que pode não ter sido escrita por este programa (guardada como %1). Nada do que nomeia foi movido ou removido. Se faltar um cofre que restaurou, restaure-o novamente.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Para as manter, escolha Retroceder: a atualização não é instalada. Liberte e
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>A unidade do cofre &quot;%1&quot; foi removida enquanto o cofre estava aberto. Nada mais é escrito no cofre, e as alterações ainda não guardadas são mantidas neste programa: volte a ligar a unidade e elas serão guardadas nela. Até lá, não saia do programa.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>A palavra-passe foi alterada. Os ficheiros de chaves destes cofres ficam por agora como estão, pois outra cópia do programa escreve-os: %1. Cada um segue a nova palavra-passe logo que este programa volte a escrever o cofre.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>As notas do programa sobre restauros anteriores não puderam ser escritas com a nova palavra-passe. Até um restauro voltar a ser concluído, um restauro interrompido não é terminado no próximo arranque: a sua nota é posta de parte e indicada a si, e nada do que ela nomeia é movido ou removido.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Este programa volta a escrever o cofre %1, mas o seu ficheiro de chaves %2 não pôde ser passado para a sua palavra-passe atual: continua a abrir com a anterior. Será tentado de novo no seu próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Ao lado do cofre &quot;%1&quot; ou dentro dele há uma pasta com o nome que um restauro dá à pasta que põe de parte, mas nenhum restauro deste programa a anotou:
+
+%2
+
+Foi deixada como está e nada dela foi levado para o cofre. Verifique-a e remova-a quando souber que não contém nada de que precise.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>A pasta %2 do cofre &quot;%1&quot; foi substituída pela pasta de outro cofre enquanto o cofre estava aberto. Nada de &quot;%1&quot; é escrito lá, e as suas alterações ainda não guardadas são mantidas neste programa: volte a colocar a pasta do próprio cofre em %2 e elas serão guardadas nela. Até lá, não saia do programa.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>A pasta %2 do cofre &quot;%1&quot; foi substituída por outra cópia do cofre enquanto o cofre estava aberto. Nada é escrito nessa cópia, e as alterações ainda não guardadas são mantidas neste programa: volte a colocar em %2 a pasta a partir da qual o cofre foi aberto e elas serão guardadas nela. Até lá, não saia do programa.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Outro programa alterou os mesmos itens do cofre %1 que este programa e escreve agora o cofre. As versões feitas aqui só são mantidas neste programa até ele voltar a escrever o cofre, por isso não saia do programa antes disso:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>Os dados guardados destes ficheiros do cofre %1 não contêm o que os seus registos indicam: foram alterados ou cortados fora deste programa. Cada ficheiro é lido até onde chegam os seus dados guardados, e o seu registo é mantido. Restaure estes ficheiros a partir de uma cópia de segurança:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>O cofre %1 pode voltar a ser alterado aqui: a sua pasta e o seu ficheiro de bloqueio estão de novo no lugar, e este programa detém novamente o bloqueio.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>O cofre %1 pode voltar a ser alterado aqui: este programa detém agora o seu bloqueio.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Até este programa voltar a escrever o cofre, as alterações feitas aqui só são mantidas enquanto ele estiver em execução.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Escolha uma pasta para as guardar, ou deixe-as aí até ao seu próximo início 
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>O cofre de %1 está a ser alterado por outra cópia do programa, por isso a sua alteração ainda não foi guardada nele. A sua edição fica nesta cópia e é escrita de volta assim que essa cópia fechar o cofre.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Estes ficheiros foram alterados nos seus cofres desde que uma execução anterior os abriu, por isso as alterações que essa execução deixou não os substituíram. Cada uma é mantida ao lado do seu ficheiro, com o nome aqui indicado:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Se continuar, não poderá recuperar este ficheiro.
             <numerusform>e mais %n, cada um indicado acima</numerusform>
             <numerusform>e mais %n, cada um indicado acima</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>os seus dados guardados são mais longos do que o seu registo (%1 de %2 bytes)</translation>
     </message>
 </context>
 <context>

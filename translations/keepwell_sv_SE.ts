@@ -82,8 +82,44 @@
         <translation>Mappindexet för %1 kan inte läsas.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 fortsatte att ändras medan den kopierades.</translation>
+        <source>its stored data is a link</source>
+        <translation>dess lagrade data är en länk</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>dess lagrade data är en mapp</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>dess lagrade data är varken en fil eller en mapp</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1 kunde inte kopieras: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>valvets %1</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>ett mappindex som ingen mapp i valvet nämner</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>lagrade data som ingen fil i valvet nämner</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>mappindexet för %1</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>en tidigare version av %1</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>Valvets ändringar pausade inte för slutet av säkerhetskopieringen. Försök igen när valvet är mindre upptaget.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Frigör utrymme på enheten, till exempel genom att ta bort filer du inte längr
         <translation>%1 skrevs via mappen i My Vaults när valvet låstes: kontrollera att filen är hel.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>Bredvid valvet &quot;%1&quot; finns en mapp med det namn som en återställning ger mappen den lägger undan, men ingen återställning av det här programmet har antecknat den:
-
-%2
-
-Den lämnades som den är, och inget av den togs in i valvet. Kontrollera den själv och ta bort den när du vet att den inte innehåller något du behöver.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Inställningsmappen innehåller en anteckning om en återställning som inte bär det här programmets kontroll, så den kanske inte skrevs av det här programmet (sparad som %1). Inget den nämner flyttades eller togs bort. Om ett valv du återställde saknas, återställ det igen.</translation>
     </message>
@@ -1330,6 +1354,66 @@ För att behålla dem väljer du Bakåt: uppdateringen installeras då inte. Fri
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>Enheten för valvet &quot;%1&quot; togs bort medan valvet var öppet. Inget mer skrivs till valvet, och de ändringar som inte har sparats ännu behålls i det här programmet: sätt tillbaka enheten, så sparas de på den. Avsluta inte programmet innan dess.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>Lösenordet har ändrats. Nyckelfilerna för dessa valv lämnas tills vidare som de är, eftersom en annan kopia av programmet skriver dem: %1. Var och en följer det nya lösenordet så snart det här programmet skriver valvet igen.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>Programmets anteckningar om tidigare återställningar kunde inte skrivas med det nya lösenordet. Tills en återställning har slutförts igen slutförs inte en avbruten återställning vid nästa start: dess anteckning läggs åt sidan och visas för dig, och inget som den nämner flyttas eller tas bort.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Det här programmet skriver valvet %1 igen, men dess nyckelfil %2 kunde inte föras över till ditt nuvarande lösenord: den öppnas fortfarande med ditt tidigare. Det försöks igen vid nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>Bredvid eller i valvet &quot;%1&quot; finns en mapp med det namn som en återställning ger mappen den lägger undan, men ingen återställning av det här programmet har antecknat den:
+
+%2
+
+Den lämnades som den är, och inget av den togs in i valvet. Kontrollera den själv och ta bort den när du vet att den inte innehåller något du behöver.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Mappen %2 för valvet &quot;%1&quot; ersattes av mappen för ett annat valv medan valvet var öppet. Inget av &quot;%1&quot; skrivs dit, och dess ändringar som inte har sparats ännu behålls i det här programmet: lägg tillbaka valvets egen mapp på %2, så sparas de i den. Avsluta inte programmet innan dess.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>Mappen %2 för valvet &quot;%1&quot; ersattes av en annan kopia av valvet medan valvet var öppet. Inget skrivs till den kopian, och de ändringar som inte har sparats ännu behålls i det här programmet: lägg tillbaka mappen som valvet öppnades från på %2, så sparas de i den. Avsluta inte programmet innan dess.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Ett annat program har ändrat samma objekt i valvet %1 som det här programmet och skriver valvet nu. Versionerna som gjorts här finns bara i det här programmet tills det skriver valvet igen, så avsluta inte programmet innan dess:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>De lagrade data för dessa filer i valvet %1 innehåller inte det som deras poster anger: de har ändrats eller kortats utanför detta program. Varje fil läses så långt dess lagrade data räcker, och dess post behålls. Återställ dessa filer från en säkerhetskopia:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>Valvet %1 kan ändras här igen: dess mapp och låsfil är på plats igen, och det här programmet håller låset på nytt.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>Valvet %1 kan ändras här igen: det här programmet håller nu dess lås.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Tills det här programmet skriver valvet igen behålls ändringarna som gjorts här bara medan det körs.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Välj en mapp att behålla dem i, eller låt dem ligga kvar till din nästa inlo
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>Valvet för %1 ändras av en annan kopia av programmet, så din ändring har inte sparats i det ännu. Din redigering behålls i den här kopian och skrivs tillbaka så snart den kopian stänger valvet.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>De här filerna har ändrats i sina valv sedan en tidigare körning öppnade dem, så ändringarna som den körningen lämnade ersatte dem inte. Var och en sparas bredvid sin fil, under namnet som anges här:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Om du fortsätter går filen inte att återställa.
             <numerusform>och %n till, var och en nämnd ovan</numerusform>
             <numerusform>och %n till, var och en nämnd ovan</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>dess lagrade data är längre än dess post (%1 av %2 byte)</translation>
     </message>
 </context>
 <context>

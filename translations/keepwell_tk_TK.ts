@@ -82,8 +82,44 @@
         <translation>%1 klasör dizini okunamıyor.</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 göçürilýän wagtynda üýtgemegini dowam etdirdi.</translation>
+        <source>its stored data is a link</source>
+        <translation>saklanan verisi bir bağlantı</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>saklanan verisi bir klasör</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>saklanan verisi ne bir dosya ne de bir klasör</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>%1 kopyalanamadı: %2.</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>kasanın %1 dosyası</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>kasanın hiçbir klasörünün adlandırmadığı bir klasör dizini</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>kasanın hiçbir dosyasının adlandırmadığı saklanan veriler</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>%1 klasör dizini</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>%1 dosyasının önceki bir sürümü</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>Kasadaki değişiklikler yedeklemenin sonu için durmadı. Kasa daha az meşgulken yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1180,6 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>%1 seýf gulplananda My Vaults içindäki bukja arkaly ýazylýardy: onuň doly bardygyny barlaň.</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>&quot;%1&quot; seýfiniň ýanynda dikeltmäniň bir gyra goýýan bukjasynyň adyndaky bukja bar, emma bu programmanyň hiç bir dikeltmesi ony bellemändir:
-
-%2
-
-Ol bolşy ýaly galdyryldy we onuň hiç zady seýfe alynmady. Ony özüňiz barlaň we size gerek zat ýokdugyny bilenden soň aýyryň.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>Sazlamalar bukjasynda bu programmanyň barlagyny götermeýän dikeltmäniň belligi bar, şonuň üçin ony bu programma ýazmadyk bolmagy mümkin (%1 hökmünde saklandy). Onuň atlandyrýan hiç zady göçürilmedi ýa-da aýrylmady. Dikelden seýfiňiz ýok bolsa, ony täzeden dikeldiň.</translation>
     </message>
@@ -1330,6 +1354,66 @@ Bunları korumak için Geri&apos;yi seçin: güncelleme kurulmaz. O sürücüde 
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>&quot;%1&quot; seýfiniň diski seýf açyk wagty aýryldy. Seýfe indi hiç zat ýazylmaýar, we entek ýatda saklanmadyk üýtgeşmeler bu programmada saklanýar: diski yzyna dakyň, şonda olar oňa ýazylar. Oňa çenli programmadan çykmaň.</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>Parola değiştirildi. Programın başka bir kopyası bu kasalara yazdığı için anahtar dosyaları şimdilik olduğu gibi bırakıldı: %1. Bu program kasaya yeniden yazdığı anda her biri yeni parolayı izler.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>Programın önceki geri yüklemelere ilişkin notları yeni parolayla yazılamadı. Yeniden bir geri yükleme tamamlanana kadar, yarıda kesilen bir geri yükleme bir sonraki başlangıçta tamamlanmaz: notu bir kenara ayrılır ve size bildirilir, andığı hiçbir şey taşınmaz veya kaldırılmaz.</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>Bu program %1 kasasına yeniden yazıyor, ancak %2 anahtar dosyası geçerli parolanıza getirilemedi: hâlâ önceki parolanızla açılıyor. Bir sonraki oturum açışınızda yeniden denenecek.</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>&quot;%1&quot; kasasının yanında veya içinde, bir geri yüklemenin kenara ayırdığı klasöre verdiği adı taşıyan bir klasör var, ancak bu programın hiçbir geri yüklemesi onu kaydetmedi:
+
+%2
+
+Olduğu gibi bırakıldı ve içinden hiçbir şey kasaya alınmadı. Kendiniz kontrol edin ve ihtiyacınız olan hiçbir şey içermediğini öğrendiğinizde kaldırın.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>&quot;%1&quot; seýfiniň %2 bukjasy seýf açyk wagty başga bir seýfiň bukjasy bilen çalşyryldy. Oňa &quot;%1&quot; seýfinden hiç zat ýazylmaýar, we onuň entek ýatda saklanmadyk üýtgeşmeleri bu programmada saklanýar: seýfiň öz bukjasyny %2 ýerine yzyna goýuň, şonda olar oňa ýazylar. Oňa çenli programmadan çykmaň.</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>&quot;%1&quot; seýfiniň %2 bukjasy seýf açyk wagty seýfiň başga bir nusgasy bilen çalşyryldy. Ol nusga hiç zat ýazylmaýar, we entek ýatda saklanmadyk üýtgeşmeler bu programmada saklanýar: seýfiň açylan bukjasyny %2 ýerine yzyna goýuň, şonda olar oňa ýazylar. Oňa çenli programmadan çykmaň.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>Başka bir program %1 kasasında bu programla aynı öğeleri değiştirdi ve şu anda kasaya o yazıyor. Burada yapılan sürümler, bu program kasaya yeniden yazana kadar yalnızca bu programda tutulur; bu yüzden o zamana kadar programdan çıkmayın:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>%1 kasasındaki bu dosyaların kayıtlı verileri, kayıtlarının söylediğini içermiyor: bu programın dışında değiştirilmiş veya kısaltılmışlar. Her dosya, kayıtlı verisinin yettiği yere kadar okunur ve kaydı korunur. Bu dosyaları bir yedekten geri yükleyin:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>%1 kasası burada yeniden değiştirilebilir: klasörü ve kilit dosyası yeniden yerinde ve bu program kilidi yeniden tutuyor.</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>%1 kasası burada yeniden değiştirilebilir: kilidini artık bu program tutuyor.</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>Bu program kasaya yeniden yazana kadar, burada yapılan değişiklikler yalnızca program çalıştığı sürece tutulur.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +2643,12 @@ Olary saklamak üçin bukja saýlaň ýa-da indiki girişiňize çenli şol ýer
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>%1 faýlynyň seýfini programmanyň başga bir nusgasy üýtgedýär, şonuň üçin siziň üýtgeşmäňiz entek oňa ýazylmady. Düzedişiňiz bu nusgada saklanýar we ol nusga seýfi ýapan badyna yzyna ýazylýar.</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>Bu dosyalar, önceki bir çalıştırma onları açtığından beri kasalarında değiştirildi; bu yüzden o çalıştırmanın bıraktığı değişiklikler onların yerine geçmedi. Her biri, burada verilen adla dosyasının yanında tutuluyor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3564,6 +3654,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
             <numerusform>we ýene %n, her biri ýokarda görkezildi</numerusform>
             <numerusform>we ýene %n, her biri ýokarda görkezildi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>kayıtlı verisi kaydından uzun (%2 baytın %1 baytı)</translation>
     </message>
 </context>
 <context>

@@ -82,8 +82,44 @@
         <translation>无法读取 %1 的文件夹索引。</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 在复制期间不断变化。</translation>
+        <source>its stored data is a link</source>
+        <translation>其存储数据是一个链接</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>其存储数据是一个文件夹</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>其存储数据既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>无法复制 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>保险库的 %1</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>保险库中没有任何文件夹对应的文件夹索引</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>保险库中没有任何文件对应的存储数据</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>%1 的文件夹索引</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>%1 的早期版本</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>保险库的更改未能在备份结束时暂停。请在保险库不那么繁忙时重试。</translation>
     </message>
 </context>
 <context>
@@ -1159,18 +1195,6 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>保险库锁定时，%1 正通过 My Vaults 中的文件夹写入：请检查它是否完整。</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>保险库“%1”旁边有一个文件夹，其名称与恢复时移开的文件夹相同，但本程序的任何恢复都没有记录它：
-
-%2
-
-它保持原样，其中的任何内容都没有放入保险库。请自行检查，确认其中没有您需要的内容后再删除它。</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>设置文件夹中有一条恢复记录，它没有本程序的校验值，因此可能不是本程序写的（保存为 %1）。它所指的任何内容都没有被移动或删除。如果您恢复的保险库不见了，请重新恢复。</translation>
     </message>
@@ -1329,6 +1353,66 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>保险库“%1”打开时，其驱动器被移除。不会再向该保险库写入任何内容，尚未保存的更改保留在本程序中：重新插入驱动器后，这些更改将保存到其中。在此之前，请不要退出程序。</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>密码已更改。由于程序的另一个副本正在写入以下保险库，它们的密钥文件暂时保持不变：%1。一旦本程序再次写入保险库，每个密钥文件都会改用新密码。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>无法用新密码写入程序关于以往恢复的记录。在再次完成一次恢复之前，中途中断的恢复在下次启动时不会被完成：其记录会被放到一旁并告知您，记录中提到的任何内容都不会被移动或删除。</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>本程序再次写入保险库 %1，但无法将其密钥文件 %2 改为您当前的密码：它仍然用您以前的密码打开。下次登录时将再次尝试。</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>保险库“%1”旁边或其中有一个文件夹，其名称与恢复时移开的文件夹相同，但本程序的任何恢复都没有记录它：
+
+%2
+
+它保持原样，其中的任何内容都没有放入保险库。请自行检查，确认其中没有您需要的内容后再删除它。</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保险库“%1”打开时，其文件夹 %2 被另一个保险库的文件夹替换。不会向那里写入“%1”的任何内容，其尚未保存的更改保留在本程序中：将该保险库自己的文件夹放回 %2 后，这些更改将保存到其中。在此之前，请不要退出程序。</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保险库“%1”打开时，其文件夹 %2 被该保险库的另一个副本替换。不会向该副本写入任何内容，尚未保存的更改保留在本程序中：将打开该保险库时所用的文件夹放回 %2 后，这些更改将保存到其中。在此之前，请不要退出程序。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>另一个程序更改了保险库 %1 中与本程序相同的项目，并且现在正在写入该保险库。此处所做的版本仅保存在本程序中，直到它再次写入保险库，因此在此之前请不要退出程序：
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>保险库 %1 中以下文件的存储数据与其记录不符：它们在本程序之外被更改或截短。每个文件按其存储数据所及之处读取，其记录保持不变。请从备份中恢复这些文件：
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>现在可以在此处再次更改保险库 %1：它的文件夹和锁文件已恢复原位，本程序再次持有该锁。</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>现在可以在此处再次更改保险库 %1：本程序现在持有它的锁。</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>在本程序再次写入保险库之前，此处所做的更改仅在程序运行期间保留。</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2638,12 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>%1 所在的保险库正在被本程序的另一个副本更改，因此您的更改尚未保存到其中。您的编辑保留在此副本中，并会在该副本关闭保险库后立即写回。</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>自从先前一次运行打开这些文件以来，它们已在各自的保险库中被更改，因此那次运行留下的更改没有替换它们。每个更改都以此处给出的名称保存在其文件旁边：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3557,6 +3647,10 @@ You will not be able to recover this file if you continue.
         <translation>
             <numerusform>以及另外 %n 个，每个都已在上方列出</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>其存储数据比记录更长（%1 / %2 字节）</translation>
     </message>
 </context>
 <context>

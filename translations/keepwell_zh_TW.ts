@@ -82,8 +82,44 @@
         <translation>無法讀取 %1 的資料夾索引。</translation>
     </message>
     <message>
-        <source>%1 kept changing while it was copied.</source>
-        <translation>%1 在複製期間不斷變更。</translation>
+        <source>its stored data is a link</source>
+        <translation>其儲存資料是一個連結</translation>
+    </message>
+    <message>
+        <source>its stored data is a folder</source>
+        <translation>其儲存資料是一個資料夾</translation>
+    </message>
+    <message>
+        <source>its stored data is neither a file nor a folder</source>
+        <translation>其儲存資料既不是檔案也不是資料夾</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied: %2.</source>
+        <translation>無法複製 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 of the vault</source>
+        <translation>保險庫的 %1</translation>
+    </message>
+    <message>
+        <source>a folder index that no folder of the vault names</source>
+        <translation>保險庫中沒有任何資料夾對應的資料夾索引</translation>
+    </message>
+    <message>
+        <source>stored data that no file of the vault names</source>
+        <translation>保險庫中沒有任何檔案對應的儲存資料</translation>
+    </message>
+    <message>
+        <source>the folder index of %1</source>
+        <translation>%1 的資料夾索引</translation>
+    </message>
+    <message>
+        <source>an earlier version of %1</source>
+        <translation>%1 的較早版本</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
+        <translation>保險庫的變更未能在備份結束時暫停。請在保險庫不那麼忙碌時重試。</translation>
     </message>
 </context>
 <context>
@@ -1159,18 +1195,6 @@ Make room on that drive, for example by deleting files you no longer need, and a
         <translation>保險庫鎖定時，%1 正透過 My Vaults 中的資料夾寫入：請檢查它是否完整。</translation>
     </message>
     <message>
-        <source>Beside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
-
-%2
-
-It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
-        <translation>保險庫「%1」旁邊有一個資料夾，其名稱與還原時移開的資料夾相同，但本程式的任何還原都沒有記錄它：
-
-%2
-
-它保持原樣，其中的任何內容都沒有放入保險庫。請自行檢查，確認其中沒有您需要的內容後再刪除它。</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that does not carry this program&apos;s check, so it may not have been written by this program (kept as %1). Nothing it names was moved or removed. If a vault you restored is missing, restore it again.</source>
         <translation>設定資料夾中有一筆還原記錄，它沒有本程式的檢查值，因此可能不是本程式寫的（保存為 %1）。它所指的任何內容都沒有被移動或刪除。如果您還原的保險庫不見了，請重新還原。</translation>
     </message>
@@ -1329,6 +1353,66 @@ It was left as it is. Check it yourself, and remove it once you know it holds no
     <message>
         <source>The drive of the vault &quot;%1&quot; was removed while the vault was open. Nothing more is written to the vault, and the changes not saved yet are kept in this program: put the drive back, and they are saved to it. Until then, do not exit the program.</source>
         <translation>保險庫「%1」開啟時，其磁碟機被移除。不會再向該保險庫寫入任何內容，尚未儲存的變更保留在本程式中：重新插入磁碟機後，這些變更將儲存到其中。在此之前，請不要結束程式。</translation>
+    </message>
+    <message>
+        <source>The password was changed. The key files of these vaults are left as they are for now, since another copy of the program writes them: %1. Each follows the new password as soon as this program writes the vault again.</source>
+        <translation>密碼已變更。由於程式的另一個副本正在寫入以下保險庫，它們的金鑰檔案暫時保持不變：%1。一旦本程式再次寫入保險庫，每個金鑰檔案都會改用新密碼。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s notes of past restores could not be written under the new password. Until a restore completes again, a restore cut short is not finished at the next start: its note is set aside and named to you, and nothing it names is moved or removed.</source>
+        <translation>無法用新密碼寫入程式關於以往還原的記錄。在再次完成一次還原之前，中途中斷的還原在下次啟動時不會被完成：其記錄會被放到一旁並告知您，記錄中提到的任何內容都不會被移動或刪除。</translation>
+    </message>
+    <message>
+        <source>This program writes the vault %1 again, but its key file %2 could not be brought to your current password: it still opens with your earlier one. It is tried again at your next logon.</source>
+        <translation>本程式再次寫入保險庫 %1，但無法將其金鑰檔案 %2 改為您目前的密碼：它仍然用您先前的密碼開啟。下次登入時將再次嘗試。</translation>
+    </message>
+    <message>
+        <source>Beside or inside the vault &quot;%1&quot; there is a folder named as the one a restore sets aside, but no restore of this program noted it:
+
+%2
+
+It was left as it is, and nothing of it was taken into the vault. Check it yourself, and remove it once you know it holds nothing you need.</source>
+        <translation>保險庫「%1」旁邊或其中有一個資料夾，其名稱與還原時移開的資料夾相同，但本程式的任何還原都沒有記錄它：
+
+%2
+
+它保持原樣，其中的任何內容都沒有放入保險庫。請自行檢查，確認其中沒有您需要的內容後再刪除它。</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by the folder of another vault while the vault was open. Nothing of &quot;%1&quot; is written there, and its changes not saved yet are kept in this program: put the vault&apos;s own folder back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保險庫「%1」開啟時，其資料夾 %2 被另一個保險庫的資料夾取代。不會向那裡寫入「%1」的任何內容，其尚未儲存的變更保留在本程式中：將該保險庫自己的資料夾放回 %2 後，這些變更將儲存到其中。在此之前，請不要結束程式。</translation>
+    </message>
+    <message>
+        <source>The folder %2 of the vault &quot;%1&quot; was replaced by another copy of the vault while the vault was open. Nothing is written to that copy, and the changes not saved yet are kept in this program: put the folder the vault was opened from back at %2, and they are saved to it. Until then, do not exit the program.</source>
+        <translation>保險庫「%1」開啟時，其資料夾 %2 被該保險庫的另一個副本取代。不會向該副本寫入任何內容，尚未儲存的變更保留在本程式中：將開啟該保險庫時所用的資料夾放回 %2 後，這些變更將儲存到其中。在此之前，請不要結束程式。</translation>
+    </message>
+    <message>
+        <source>Another program changed the same items of the vault %1 as this program did, and writes the vault now. The versions made here are kept only in this program until it writes the vault again, so do not exit the program before then:
+
+%2</source>
+        <translation>另一個程式變更了保險庫 %1 中與本程式相同的項目，而且現在正在寫入該保險庫。此處所做的版本僅保存在本程式中，直到它再次寫入保險庫，因此在此之前請勿結束程式：
+
+%2</translation>
+    </message>
+    <message>
+        <source>The stored data of these files of the vault %1 do not hold what their records say: they were changed or cut short outside this program. Each file is read as far as its stored data go, and its record is kept. Restore these files from a backup:
+
+%2</source>
+        <translation>保險庫 %1 中以下檔案的儲存資料與其記錄不符：它們在本程式之外被更改或截短。每個檔案按其儲存資料所及之處讀取，其記錄保持不變。請從備份中還原這些檔案：
+
+%2</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: its folder and lock file are in place again, and this program holds the lock once more.</source>
+        <translation>現在可以在此處再次變更保險庫 %1：它的資料夾和鎖定檔案已回到原位，本程式再次持有該鎖定。</translation>
+    </message>
+    <message>
+        <source>The vault %1 can be changed here again: this program holds its lock now.</source>
+        <translation>現在可以在此處再次變更保險庫 %1：本程式現在持有它的鎖定。</translation>
+    </message>
+    <message>
+        <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
+        <translation>在本程式再次寫入保險庫之前，此處所做的變更僅在程式執行期間保留。</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2638,12 @@ Choose a folder to keep them in, or leave them there until your next logon.</sou
         <source>The vault of %1 is being changed by another copy of the program, so your change was not saved into it yet. Your edit is kept in this copy and written back as soon as that copy closes the vault.</source>
         <translation>%1 所在的保險庫正被本程式的另一個副本變更，因此您的變更尚未儲存到其中。您的編輯保留在此副本中，並會在該副本關閉保險庫後立即寫回。</translation>
     </message>
+    <message>
+        <source>These files were changed in their vaults since an earlier run opened them, so the changes that run left did not replace them. Each is kept beside its file, under the name given here:
+%1</source>
+        <translation>自從先前一次執行開啟這些檔案以來，它們已在各自的保險庫中被變更，因此那次執行留下的變更沒有取代它們。每個變更都以此處列出的名稱保存在其檔案旁邊：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>VYNItemContainer</name>
@@ -3557,6 +3647,10 @@ You will not be able to recover this file if you continue.
         <translation>
             <numerusform>以及另外 %n 個，每個都已在上方列出</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its stored data is longer than its record (%1 of %2 bytes)</source>
+        <translation>其儲存資料比記錄更長（%1 / %2 位元組）</translation>
     </message>
 </context>
 <context>

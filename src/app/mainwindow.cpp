@@ -178,6 +178,11 @@ void MainWindow::buildStatusBar()
     ui->statusBar->setContentsMargins(10, 0, 10, 0);
     ui->statusBar->addWidget(statusIcon);
     ui->statusBar->addWidget(statusText, 1);
+    // Other programs fill and free the drive too: the free space shown is read again.
+    auto *diskFigures = new QTimer(this);
+    diskFigures->setInterval(2000);
+    connect(diskFigures, &QTimer::timeout, this, &MainWindow::refreshVaultStats);
+    diskFigures->start();
 }
 
 void MainWindow::startTimeOut()

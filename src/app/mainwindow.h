@@ -420,6 +420,10 @@ public:
 
     void refreshFolderTree();
     void updateVaultStats(VYNItem *item);
+    // The status line read again for the container shown, when it is a vault's.
+    void refreshVaultStats();
+    // How a box names the drive that holds folder.
+    static QString driveNameOf(const QString &folder);
     // Why "New Flash Drive" cannot be used now; empty when it can.
     QString newFlashDriveUnavailable() const;
     // The status-bar text of a vault; diskKnown false when the drive's sizes could not be read.
@@ -639,6 +643,9 @@ public:
     bool addVaultHit(const QPoint &point) const;
     // The re-keying for the dialog's passwords, with its messages; PasswordChange's result.
     int changePassword(const ChangePasswordDialog &dialog);
+    // A vault this program writes from now on: a key chain a password change left waiting follows
+    // the current password, or the user is told it could not.
+    void followPasswordOnceWritten(VYNVault *vault);
 
 public slots:
     void on_actionNew_Vault_triggered();

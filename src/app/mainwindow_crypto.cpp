@@ -228,15 +228,24 @@ QString diskFullText(const TransferEntry &entry, const QString &folderPath)
     QString drive = folderPath;
     VYNVault *vault = nullptr;
     auto *container = qobject_cast<VYNItemContainer *>(VYNFileSystem::instance()->getItemByPath(folderPath));
-    if (container && container->getVault(vault) == VYNItem::VaultFound) {
-        const QStorageInfo storage(vault->getVaultDir());
-        drive = QDir::toNativeSeparators(storage.isValid() ? storage.rootPath() : vault->getVaultDir());
-    }
+    if (container && container->getVault(vault) == VYNItem::VaultFound)
+        drive = MainWindow::driveNameOf(vault->getVaultDir());
     return MainWindow::tr("The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less "
                           "room than the vault needs to save its changes.\n\nMake room on that drive, for example by "
                           "deleting files you no longer need, and add the file again.")
         .arg(QDir::toNativeSeparators(entry.localPath), drive);
 }
+
+} // namespace
+
+QString MainWindow::driveNameOf(const QString &folder)
+{
+    // Where the mount table does not hold the drive (a chroot), the folder itself.
+    const QStorageInfo storage(folder);
+    return QDir::toNativeSeparators(storage.isValid() ? storage.rootPath() : folder);
+}
+
+namespace {
 
 // The boxes and questions of one encrypt run's result, and what the batch does next.
 AfterRun afterEncryptRun(

@@ -748,6 +748,7 @@ void MainWindow::on_actionLock_triggered()
         disconnect(vault, &VYNVault::saveFailed, this, nullptr);
         disconnect(vault, &VYNVault::folderChangedElsewhere, this, nullptr);
         disconnect(vault, &VYNVault::conflictsKept, this, nullptr);
+        disconnect(vault, &VYNVault::storedDataDamaged, this, nullptr);
         disconnect(vault, &VYNVault::driveRemoved, this, nullptr);
     }
 

@@ -3,16 +3,20 @@
 #include "mainwindow.h"
 
 #include "changepassworddialog.h"
+#include "commandguard.h"
 #include "dialoghost.h"
 #include "modalrunner.h"
 #include "passwordchange.h"
+#include "vaultservices.h"
 #include "vynexception.h"
 #include "vynexpireddate.h"
 #include "vynfilesystem.h"
 #include "vynlogging.h"
 #include "vynsettings.h"
+#include "vynvault.h"
 #include "windowtext.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 void MainWindow::on_actionChange_Password_triggered()
@@ -74,16 +78,24 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
         LOG_ERROR << "the date of the password change could not be saved";
     LOG_INFO << "password changed";
     QStringList told;
-    if (!outcome.notRewrapped.isEmpty()) {
+    if (!outcome.notRewrapped.isEmpty())
         told << tr("The password was changed, but the key files of these vaults could not be updated: %1. They "
                    "still open with the old password when they are added again.")
                     .arg(outcome.notRewrapped.join(QStringLiteral(", ")));
-    } else {
+    if (!outcome.writtenElsewhere.isEmpty())
+        told << tr("The password was changed. The key files of these vaults are left as they are for now, since "
+                   "another copy of the program writes them: %1. Each follows the new password as soon as this "
+                   "program writes the vault again.")
+                    .arg(outcome.writtenElsewhere.join(QStringLiteral(", ")));
+    if (told.isEmpty())
         told << tr("Your password has been changed.");
-    }
     if (outcome.unconfirmed)
         told << WindowText::withCause(
             tr("The new vault list was saved, but the disk could not confirm it."), outcome.reason);
+    if (outcome.restoreNotesLeft)
+        told << tr("The program's notes of past restores could not be written under the new password. Until a "
+                   "restore completes again, a restore cut short is not finished at the next start: its note is set "
+                   "aside and named to you, and nothing it names is moved or removed.");
     if (!dateSaved)
         told << tr("The date of this change could not be saved in the settings: once the program is started "
                    "again, the reminder to change your password counts from your earlier change.");
@@ -92,6 +104,17 @@ int MainWindow::changePassword(const ChangePasswordDialog &dialog)
     else
         warn(told.join(QStringLiteral("\n\n")));
     return outcome.result;
+}
+
+void MainWindow::followPasswordOnceWritten(VYNVault *vault)
+{
+    if (!loggedIn
+        || PasswordChange::followMarkedChain(VYNFileSystem::instance(), VaultServices::masterKey(), vault->getUuid()))
+        return;
+    AutoLockPause pause(*this);
+    warn(tr("This program writes the vault %1 again, but its key file %2 could not be brought to your current "
+            "password: it still opens with your earlier one. It is tried again at your next logon.")
+             .arg(vault->getName(), QDir::toNativeSeparators(vault->getKeyChainFileName())));
 }
 
 VYNExpiredDate *MainWindow::passwordReminder()

@@ -249,6 +249,23 @@ void MainWindow::updateVaultStats(VYNItem *item)
     statusText->show();
 }
 
+void MainWindow::refreshVaultStats()
+{
+    // Hidden while no vault is shown.
+    if (statusText->isHidden() || isLoginPageShown())
+        return;
+    VYNItemContainer *shown = VYNFileSystemModel::instance()->root();
+    VYNVault *vault = nullptr;
+    if (!shown || shown->getVault(vault) != VYNItem::VaultFound)
+        return;
+    try {
+        // A vault busy with a long change is not waited for: the next look reads it.
+        VYNItemTryLocker probe(vault, false, 50);
+        updateVaultStats(shown);
+    } catch (const VYNException &) {
+    }
+}
+
 void MainWindow::on_actionVaultProperty_triggered()
 {
     stopTimeOut();

@@ -136,7 +136,7 @@ bool MainWindow::exitDespiteUnsavedVaults(const QString &advice)
         // An opened copy's last change goes into the vault before its save.
         if (fileWatcher)
             fileWatcher->settleVault(vault->getUuid());
-        const int saved = vault->saveIfNeeded();
+        const int saved = VaultClosing::saveOwnChanges(vault);
         // A folder another thread holds is saved by the end, once the tasks are over.
         if (saved == VYNException::NoError || saved == VYNException::Locked)
             continue;

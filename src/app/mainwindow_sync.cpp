@@ -285,6 +285,9 @@ void MainWindow::on_actionAddSyncPeer_triggered()
             LOG_ERROR << "failed to get vault";
             return;
         }
+        // The link is kept in the vault's folder: refused while another program writes it.
+        if (refuseWrittenElsewhere(vault))
+            return;
         // At the user's home folder, with nothing typed in for them.
         VYNFileDialog dialog(
             this, tr("Please choose a folder to synchronise this folder with:"), QDir::homePath(), QString());

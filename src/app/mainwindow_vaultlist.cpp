@@ -343,6 +343,9 @@ bool MainWindow::addExistingVault(const QString &folder)
     VYNVault *vault = nullptr;
     try {
         vault = root->addVault(name, folder, cipherId, key);
+        // The name given here is this user's alone: the vault mounts under it, and its folder
+        // keeps the name it has.
+        vault->setNamedByList(true);
         const VaultUnlock::Result loaded = VaultUnlock::load(vault);
         if (loaded != VaultUnlock::Opened) {
             dropNewVault(vault);

@@ -137,9 +137,34 @@ void MainWindow::connectVault(VYNVault *vault)
             if (isLoginPageShown())
                 return;
             AutoLockPause pause(*this);
-            warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
-                    "lost:\n\n%2")
-                     .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+            // Taken in while another program writes the vault: what was kept of this program's
+            // changes is in its memory alone until it writes the vault again.
+            if (changed->isWrittenElsewhere())
+                warn(tr("Another program changed the same items of the vault %1 as this program did, and writes the "
+                        "vault now. The versions made here are kept only in this program until it writes the vault "
+                        "again, so do not exit the program before then:\n\n%2")
+                         .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+            else
+                warn(tr("Another program changed the same items of the vault %1 as this program did. Nothing was "
+                        "lost:\n\n%2")
+                         .arg(changed->getName(), lines.join(QLatin1Char('\n'))));
+        },
+        Qt::QueuedConnection);
+    // Queued: found by an open of the file, on any thread.
+    disconnect(vault, &VYNVault::storedDataDamaged, this, nullptr);
+    connect(
+        vault, &VYNVault::storedDataDamaged, this,
+        [this](VYNVault *damaged) {
+            if (isLoginPageShown())
+                return;
+            const QStringList lines = damaged->takeStoredDamage();
+            if (lines.isEmpty())
+                return;
+            AutoLockPause pause(*this);
+            warn(tr("The stored data of these files of the vault %1 do not hold what their records say: they were "
+                    "changed or cut short outside this program. Each file is read as far as its stored data go, "
+                    "and its record is kept. Restore these files from a backup:\n\n%2")
+                     .arg(damaged->getName(), lines.join(QLatin1Char('\n'))));
         },
         Qt::QueuedConnection);
     // Queued: found by the look after the load, on the pool.
@@ -237,8 +262,8 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
         ui->statusBar->showMessage(tr("Another copy of the program is changing the vault %1: it is open here "
                                       "read-only until that copy closes it.")
                                        .arg(vault->getName()));
-        // Taken over while this program wrote it (stopped, or its lock lost): its own changes stay.
-        if (vault->isSaveNeeded()) {
+        // Yielded to another program while it wrote (stopped, or two held it): its changes stay.
+        if (vault->yieldedToAnother() && (vault->isSaveNeeded() || vault->hasUnsavedOwnChanges())) {
             AutoLockPause pause(*this);
             warn(tr("Another copy of the program took the vault %1 over while this program was stopped or had "
                     "lost its lock, and changes it now. The changes made here that are not saved yet are kept in "
@@ -248,9 +273,19 @@ void MainWindow::vault_writeAccessChanged(VYNVault *vault, int access)
         }
         break;
     case VaultWriteLock::Held:
-        ui->statusBar->showMessage(
-            tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
-                .arg(vault->getName()));
+        // Only where another copy wrote it meanwhile did one close it; else the lock came back.
+        if (vault->takenOverFrom() == VaultWriteLock::HeldElsewhere)
+            ui->statusBar->showMessage(
+                tr("The vault %1 can be changed here again: the other copy of the program has closed it.")
+                    .arg(vault->getName()));
+        else if (vault->takenOverFrom() == VaultWriteLock::Lost)
+            ui->statusBar->showMessage(tr("The vault %1 can be changed here again: its folder and lock file are "
+                                          "in place again, and this program holds the lock once more.")
+                                           .arg(vault->getName()));
+        else
+            ui->statusBar->showMessage(
+                tr("The vault %1 can be changed here again: this program holds its lock now.").arg(vault->getName()));
+        followPasswordOnceWritten(vault);
         break;
     case VaultWriteLock::Unsupported: {
         AutoLockPause pause(*this);

@@ -28,6 +28,20 @@ static int chainUnder(const QString &chainFile, const VYNKey &vaultKey, const VY
     return Current;
 }
 
+// The vault of entry as this program has it loaded; null when it has not.
+static VYNVault *loadedVault(VYNFileSystem *root, const VYNFileSystemEntry &entry)
+{
+    auto *vault = qobject_cast<VYNVault *>(root->findChild(entry.name));
+    return vault && vault->getUuid() == entry.id && vault->isLoaded() ? vault : nullptr;
+}
+
+// Loaded here while another program writes it: nothing of its folder is this program's to write.
+static bool readHere(VYNFileSystem *root, const VYNFileSystemEntry &entry)
+{
+    const VYNVault *vault = loadedVault(root, entry);
+    return vault && vault->isWrittenElsewhere();
+}
+
 int followPassword(const QString &chainFile, const VYNKey &vaultKey, const VYNKey &passwordKey)
 {
     const int found = chainUnder(chainFile, vaultKey, passwordKey);
@@ -52,9 +66,10 @@ QList<QUuid> followPassword(VYNFileSystem *root, const VYNKey &passwordKey, cons
         // No longer listed: nothing left to follow.
         if (!entry || VaultServices::hasOwnPassword(id))
             continue;
-        auto *vault = qobject_cast<VYNVault *>(root->findChild(entry->name));
+        VYNVault *vault = loadedVault(root, *entry);
         // Only a vault that loaded with the listed key: its index proved the key is the vault's.
-        if (!vault || vault->getUuid() != id || !vault->isLoaded()) {
+        // One another program writes follows once this one takes it over.
+        if (!vault || vault->isWrittenElsewhere()) {
             left.append(id);
             continue;
         }
@@ -103,6 +118,18 @@ void finishMarkedChains(VYNFileSystem *root, const VYNKey &passwordKey)
     const QList<QUuid> marked = markedChains();
     if (!marked.isEmpty())
         setMarkedChains(followPassword(root, passwordKey, marked));
+}
+
+bool followMarkedChain(VYNFileSystem *root, const VYNKey &passwordKey, const QUuid &id)
+{
+    QList<QUuid> marked = markedChains();
+    if (!marked.contains(id))
+        return true;
+    if (!followPassword(root, passwordKey, { id }).isEmpty())
+        return false;
+    marked.removeAll(id);
+    setMarkedChains(marked);
+    return true;
 }
 
 Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKey, const VYNKey &newKey,
@@ -156,11 +183,19 @@ Outcome change(VYNFileSystem *root, const QString &listFile, const VYNKey &oldKe
     if (afterWrite)
         afterWrite();
     // A restore's pending record follows the password, or the next logon could not prove it.
-    RestoreRecovery::followPassword(RestoreRecovery::recordFile(VaultServices::settingsFolder()), oldKey, newKey);
+    outcome.restoreNotesLeft = !RestoreRecovery::followPassword(
+        RestoreRecovery::recordFile(VaultServices::settingsFolder()), oldKey, newKey);
     QList<QUuid> left;
     for (const VYNFileSystemEntry &entry : entries) {
         if (!marked.contains(entry.id))
             continue;
+        // Read here, written by another program: its chain waits, marked, until this one writes it.
+        if (readHere(root, entry)) {
+            LOG_INFO << "the key chain of" << entry.name << "follows once this program writes the vault";
+            outcome.writtenElsewhere.append(entry.name);
+            left.append(entry.id);
+            continue;
+        }
         const QString folder = VYNFileSystem::entryFolder(entry);
         const int result = folder.isEmpty()
             ? int(ChainMissing)

@@ -31,11 +31,17 @@ struct Outcome
     // Vaults whose key chain still opens with the old password only: drive absent, chain missing
     // or unreadable, write failed.
     QStringList notRewrapped;
+    // Vaults another program writes: their chains are left as they are, marked to follow once
+    // this program writes them.
+    QStringList writtenElsewhere;
     // The list took its place under the new key, but its folder could not be synced after it:
     // changed all the same, with reason saying why the disk did not confirm it.
     bool unconfirmed = false;
     // The system's words for a list that was not written, where it gave any.
     QString reason;
+    // The note of the settled restores, or a pending restore's record, is still under the old
+    // password: the records read from now on are set aside until a restore completes again.
+    bool restoreNotesLeft = false;
 };
 
 // What happened to one key chain.
@@ -68,6 +74,9 @@ QList<QUuid> markedChains();
 bool setMarkedChains(const QList<QUuid> &ids);
 // The chains the mark names brought to passwordKey; the mark keeps only those not done.
 void finishMarkedChains(VYNFileSystem *root, const VYNKey &passwordKey);
+// The same for one vault, once this program writes it (a takeover): false when its chain is
+// marked and could not be brought to passwordKey.
+bool followMarkedChain(VYNFileSystem *root, const VYNKey &passwordKey, const QUuid &id);
 
 }
 

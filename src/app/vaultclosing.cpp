@@ -1,5 +1,6 @@
 #include "vaultclosing.h"
 
+#include "dialogcommon.h"
 #include "vynexception.h"
 #include "vynitem.h"
 #include "vynlogging.h"
@@ -20,9 +21,24 @@ QString notSavedText(VYNVault *vault, const QString &advice)
         text += QStringLiteral("\n\n")
             + QCoreApplication::translate("MainWindow", "%1 could not be written.")
                   .arg(QDir::toNativeSeparators(failure.path));
+    // Another program writes it now, or its lock is not had: what that is, and where the changes are.
+    if (vault->isWrittenElsewhere() && vault->hasUnsavedOwnChanges())
+        text += QStringLiteral("\n\n") + DialogCommon::writtenElsewhereText(vault) + QLatin1Char(' ')
+            + QCoreApplication::translate("MainWindow",
+                "Until this program writes the vault again, the changes made here are kept only while it runs.");
     if (!advice.isEmpty())
         text += QStringLiteral("\n\n") + advice;
     return WindowText::withCause(text, failure.reason);
+}
+
+int saveOwnChanges(VYNVault *vault)
+{
+    // A mark left by a refused save may outlive the save-needed flag: a save proves it gone.
+    if (!vault->hasUnsavedOwnChanges())
+        return vault->saveIfNeeded();
+    const int result = vault->save();
+    return result == VYNException::NoError && vault->hasUnsavedOwnChanges() ? int(VYNException::WriteProtected)
+                                                                            : result;
 }
 
 int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, const QString &advice)
@@ -34,19 +50,21 @@ int saveAndUnload(VYNVault *vault, QString *message, bool keepMountOnFailure, co
             // Probing the items below: one held by another thread must not be unloaded under it.
             VYNItemTryLocker locker(vault, true, VYNItemTryLocker::defaultTimeout(), true);
         }
-        // Read-only while another copy of the program writes it: nothing here is its own. A vault
-        // whose lock was lost while it wrote may hold changes of its own still: the lock is tried
-        // again first (the folder may be back); where that fails, or another program took it
-        // meanwhile, their save is refused and told, never dropped. An autosave that runs has
-        // taken the mark and may still fail: its end is waited for and it counts as a save needed.
+        // Read-only while another copy of the program writes it: nothing here is its own, unless
+        // changes made here wait for a save (the lock was lost while it wrote, a save refused),
+        // whatever the lock's state is now. A lost lock is tried again first (the folder may be
+        // back); where that fails, or another program took it meanwhile, their save is refused
+        // and told, never dropped. An autosave that runs has taken the mark and may still fail:
+        // its end is waited for and it counts as a save needed.
         const bool lost = vault->isWrittenElsewhere() && vault->writeAccess() == VaultWriteLock::Lost;
-        if (lost && vault->isSaveNeeded())
+        if (lost && (vault->isSaveNeeded() || vault->hasUnsavedOwnChanges()))
             vault->retakeLostLock();
         const bool readOnly = vault->isWrittenElsewhere();
         const int access = vault->writeAccess();
-        const bool ownLeft
-            = vault->isSaveNeeded() && (lost || access == VaultWriteLock::Lost || access == VaultWriteLock::TwoHolders);
-        const int result = readOnly && !ownLeft ? 0 : vault->saveIfNeeded();
+        const bool ownLeft = vault->hasUnsavedOwnChanges()
+            || (vault->isSaveNeeded()
+                && (lost || access == VaultWriteLock::Lost || access == VaultWriteLock::TwoHolders));
+        const int result = readOnly && !ownLeft ? 0 : saveOwnChanges(vault);
         if (result != 0) {
             LOG_ERROR << "saving vault failed" << vault->getName() << result;
             if (message)

@@ -22,6 +22,10 @@ enum Result : int {
 int saveAndUnload(
     VYNVault *vault, QString *message, bool keepMountOnFailure = false, const QString &advice = QString());
 
+// Saves what the vault needs saved, and what it marks as changes of its own not yet saved: 0
+// only once none is left, whoever holds its lock.
+int saveOwnChanges(VYNVault *vault);
+
 // "The vault "X" could not be saved.", the file its last save could not write, advice (what it
 // means, what to do) when given, then the system's reason.
 QString notSavedText(VYNVault *vault, const QString &advice = QString());

@@ -241,8 +241,10 @@ bool FileUtils::writeFileAtomic(const QString &path, const QByteArray &bytes, in
     QFile file(tmp);
     if (!openFreshFile(file, QIODevice::WriteOnly, permissions))
         return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
+    // A close can still report a write the drive refused (a network share's).
+    written = written && file.error() == QFileDevice::NoError;
     if (!written || !moveReplace(tmp, path)) {
         LOG_ERROR << "cannot write" << path;
         QFile::remove(tmp);

@@ -163,6 +163,11 @@ void VynVaultProperty::on_btnClose_clicked()
 void VynVaultProperty::on_btnadd_clicked()
 {
     requireVault(__LINE__, "on_btnadd_clicked");
+    // The list of peers is in the vault's folder, which only the program that writes it writes.
+    if (aVault->isWrittenElsewhere()) {
+        warn(DialogCommon::writtenElsewhereText(aVault));
+        return;
+    }
     VYNFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QStringLiteral("\\"), QString());
     dialog.chooseFolder();
     const QString peerHost = Utils::getHostName();
@@ -189,6 +194,10 @@ void VynVaultProperty::on_btnadd_clicked()
 void VynVaultProperty::on_btnRemove_clicked()
 {
     requireVault(__LINE__, "on_btnRemove_clicked");
+    if (aVault->isWrittenElsewhere()) {
+        warn(DialogCommon::writtenElsewhereText(aVault));
+        return;
+    }
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     const int at = current ? ui->treeWidget->indexOfTopLevelItem(current) : -1;
     if (at < 0 || at >= ui->treeWidget->topLevelItemCount())
@@ -212,6 +221,11 @@ void VynVaultProperty::on_btnCopyKey_clicked()
 {
     if (!aVault)
         return;
+    // The key chain is in the vault's folder, which only the program that writes the vault writes.
+    if (aVault->isWrittenElsewhere()) {
+        warn(DialogCommon::writtenElsewhereText(aVault));
+        return;
+    }
     VYNInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
     input.setTextEchoMode(QLineEdit::Password);
     DialogHostRun::tieToAutoLock(host, &input);

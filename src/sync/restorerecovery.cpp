@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -283,65 +284,140 @@ bool syncFolderOf(const QString &file)
 }
 
 // The nonces of the records this program settled, newest last, in the settings with a check
-// under the logon key: a record put back byte for byte is known by its nonce.
+// under the logon key: a record put back byte for byte is known by its nonce. The note also
+// counts the settlings, and the count is kept again in a file of its own beside the record: a
+// note once written and now missing, or older than that count, proves nothing.
 const QString kSettledKey = QStringLiteral("settledRestoreRecords");
 constexpr int kSettledKept = 64;
+constexpr quint32 kCountVersion = 1;
+// A record's nonce ends with the count of settlings when it was written: one settled since is
+// known by it even when the note lost its nonce.
+constexpr int kCountedNonceSize = kNonceSize + 8;
 
-QByteArray settledPayload(const QList<QByteArray> &nonces)
+QByteArray settledPayload(const QList<QByteArray> &nonces, const quint64 *count)
 {
     QByteArray bytes;
     VYNDataStream out(&bytes, QIODevice::WriteOnly);
     out << QByteArrayLiteral("settled restore records") << nonces;
+    if (count)
+        out << *count;
     return bytes;
 }
 
-// The noted nonces; trusted false when the note's check does not fit the key.
-QList<QByteArray> settledNonces(const VYNKey &key, bool *trusted)
+struct SettledNote
 {
-    *trusted = true;
+    bool present = false;
+    bool trusted = true; // false when the note's check does not fit the key
+    QList<QByteArray> nonces;
+    quint64 count = 0; // 0 for a note written before it counted
+};
+
+SettledNote settledNote(const VYNKey &key)
+{
+    SettledNote note;
     const QByteArray stored = VYNSettings::instance()->value(kSettledKey, QByteArray()).toByteArray();
     if (stored.isEmpty())
-        return {};
+        return note;
+    note.present = true;
     VYNDataStream in(stored);
-    QList<QByteArray> nonces;
     QByteArray check;
-    in >> nonces >> check;
-    *trusted = in.status() == QDataStream::Ok && sameCheck(check, recordCheck(key, settledPayload(nonces)));
-    return nonces;
+    in >> note.nonces >> check;
+    const bool counted = !in.atEnd();
+    if (counted)
+        in >> note.count;
+    note.trusted = in.status() == QDataStream::Ok && in.atEnd()
+        && sameCheck(check, recordCheck(key, settledPayload(note.nonces, counted ? &note.count : nullptr)));
+    return note;
 }
 
-bool writeSettled(const QList<QByteArray> &nonces, const VYNKey &key)
+bool writeSettled(const QList<QByteArray> &nonces, quint64 count, const VYNKey &key)
 {
-    const QByteArray check = recordCheck(key, settledPayload(nonces));
+    const QByteArray check = recordCheck(key, settledPayload(nonces, &count));
     if (check.isEmpty())
         return false;
     QByteArray bytes;
     {
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
-        out << nonces << check;
+        out << nonces << check << count;
     }
     VYNSettings *settings = VYNSettings::instance();
     settings->setValue(kSettledKey, bytes);
     return settings->write() == VYNSettings::Done;
 }
 
-void noteSettled(const QByteArray &nonce)
+QString countFileBeside(const QString &recordFile)
+{
+    return QFileInfo(recordFile).absolutePath() + QStringLiteral("/restorecount.dat");
+}
+
+// The count of settlings the file keeps: 0 without one, -1 when it cannot be read.
+qint64 settledCount(const QString &recordFile)
+{
+    const QString file = countFileBeside(recordFile);
+    struct stat there;
+    if (::lstat(QFile::encodeName(file).constData(), &there) != 0 && errno == ENOENT)
+        return 0;
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(file, &bytes, &reason)) {
+        LOG_ERROR << "the count of settled restores cannot be read:" << file << reason;
+        return -1;
+    }
+    VYNDataStream in(bytes);
+    quint32 version = 0;
+    quint64 count = 0;
+    in >> version >> count;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || version != kCountVersion || count > quint64(LLONG_MAX)) {
+        LOG_ERROR << "the count of settled restores is damaged:" << file;
+        return -1;
+    }
+    return qint64(count);
+}
+
+bool placeRecordLocked(const QString &file, const QByteArray &bytes, QString *error);
+
+// The count the settings' note must reach, or why the note proves nothing (empty when it does).
+QString unprovenNote(const SettledNote &note, qint64 floor)
+{
+    if (!note.trusted)
+        return QStringLiteral("the note does not carry this program's check");
+    if (floor < 0)
+        return QStringLiteral("the count of settled restores cannot be read");
+    if (floor > 0 && !note.present)
+        return QStringLiteral("the note of settled restores is missing");
+    if (note.count < quint64(floor))
+        return QStringLiteral("the note of settled restores is older than its count");
+    return QString();
+}
+
+void noteSettled(const QString &recordFile, const QByteArray &nonce)
 {
     if (nonce.isEmpty())
         return;
     const VYNKey key = VaultServices::masterKey();
-    bool trusted = false;
-    QList<QByteArray> nonces = settledNonces(key, &trusted);
-    // A note whose check does not fit is not built on: the new one holds what is proven.
-    if (!trusted)
-        nonces.clear();
-    if (nonces.contains(nonce))
+    SettledNote note = settledNote(key);
+    // A note whose check does not fit is not built on: the new one holds what is proven, and
+    // counts on past every record written before.
+    if (!note.trusted)
+        note.nonces.clear();
+    if (note.nonces.contains(nonce))
         return;
-    nonces.append(nonce);
-    while (nonces.size() > kSettledKept)
-        nonces.removeFirst();
-    if (!writeSettled(nonces, key))
+    note.nonces.append(nonce);
+    while (note.nonces.size() > kSettledKept)
+        note.nonces.removeFirst();
+    const quint64 count = std::max(note.count, quint64(std::max<qint64>(settledCount(recordFile), 0))) + 1;
+    // The note first: a count kept higher than the note would make the next record unproven.
+    if (!writeSettled(note.nonces, count, key)) {
         LOG_ERROR << "the settled restore could not be noted in the settings";
+        return;
+    }
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << kCountVersion << count;
+    }
+    if (!placeRecordLocked(countFileBeside(recordFile), bytes, nullptr))
+        LOG_ERROR << "the count of settled restores could not be written";
 }
 
 // The record's payload and its check; empty without a key or a nonce.
@@ -396,7 +472,7 @@ bool removeRecordLocked(const QString &file)
         const QByteArray marked = signedRecord(mark, VaultServices::masterKey());
         if (marked.isEmpty() || !placeRecordLocked(file, marked, nullptr))
             LOG_ERROR << "the record of a restore was not marked settled before its removal:" << file;
-        noteSettled(nonce);
+        noteSettled(file, nonce);
     }
     if (!QFile::remove(file) && QFile::exists(file)) {
         LOG_ERROR << "the record of a restore could not be removed:" << file;
@@ -416,8 +492,14 @@ bool RestoreRecovery::writeRecord(const QString &file, Record &record, const VYN
 {
     if (record.nonce.isEmpty()) {
         record.nonce.resize(kNonceSize);
-        if (RAND_bytes(reinterpret_cast<unsigned char *>(record.nonce.data()), kNonceSize) != 1)
+        if (RAND_bytes(reinterpret_cast<unsigned char *>(record.nonce.data()), kNonceSize) != 1) {
             record.nonce.clear();
+        } else {
+            const SettledNote note = settledNote(key);
+            const quint64 count = std::max(note.count, quint64(std::max<qint64>(settledCount(file), 0)));
+            VYNDataStream out(&record.nonce, QIODevice::WriteOnly | QIODevice::Append);
+            out << count;
+        }
     }
     const QByteArray bytes = signedRecord(record, key);
     if (bytes.isEmpty()) {
@@ -470,10 +552,18 @@ RestoreRecovery::RecordState RestoreRecovery::readRecord(const QString &file, co
     }
     if (kind == SettledRecord)
         return RecordMarkedSettled;
-    bool trusted = false;
-    const QList<QByteArray> settled = settledNonces(key, &trusted);
-    if (!trusted || settled.contains(record->nonce)) {
-        LOG_ERROR << "the record of a restore was settled already:" << file << (trusted ? "" : "(the note unproven)");
+    const SettledNote note = settledNote(key);
+    const QString unproven = unprovenNote(note, settledCount(file));
+    if (!unproven.isEmpty()) {
+        LOG_ERROR << "the record of a restore cannot be proven unsettled:" << file << unproven;
+        return RecordSettled;
+    }
+    // A nonce without the count is of a record written before it was kept.
+    quint64 writtenAt = note.count;
+    if (record->nonce.size() == kCountedNonceSize)
+        VYNDataStream(record->nonce.mid(kNonceSize)) >> writtenAt;
+    if (note.nonces.contains(record->nonce) || writtenAt < note.count) {
+        LOG_ERROR << "the record of a restore was settled already:" << file;
         return RecordSettled;
     }
     record->kind = RecordKind(kind);
@@ -502,9 +592,8 @@ bool RestoreRecovery::removeRecord(const QString &file)
 bool RestoreRecovery::followPassword(const QString &file, const VYNKey &oldKey, const VYNKey &newKey)
 {
     bool done = true;
-    bool trusted = false;
-    const QList<QByteArray> settled = settledNonces(oldKey, &trusted);
-    if (trusted && !settled.isEmpty() && !writeSettled(settled, newKey)) {
+    const SettledNote note = settledNote(oldKey);
+    if (note.present && note.trusted && !writeSettled(note.nonces, note.count, newKey)) {
         LOG_ERROR << "the note of the settled restores was not written under the new password";
         done = false;
     }

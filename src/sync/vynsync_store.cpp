@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
 
@@ -28,6 +29,13 @@ const int storedSizeField = 1;
 int writeEncrypted(
     const QString &path, VYNVault *vault, const std::function<void(QDataStream &)> &fill, QString *reason = nullptr)
 {
+    // The sync files are in the vault's folder: only the program that writes the vault writes them.
+    if (vault->isWrittenElsewhere()) {
+        LOG_WARNING << "not written, another program writes the vault:" << path;
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(EROFS));
+        return VYNException::WriteProtected;
+    }
     QByteArray payload;
     {
         VYNDataStream out(&payload, QIODevice::WriteOnly);

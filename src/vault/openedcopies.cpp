@@ -56,6 +56,8 @@ void OpenedCopies::handOver(const QString &path, Copy &copy, VYNItem *item)
     auto *file = qobject_cast<VYNFile *>(item);
     copy.baseId = file ? file->getUuid() : QUuid();
     copy.base = storedSignatureOf(item);
+    copy.baseSize = file ? file->getSize() : -1;
+    copy.baseModified = file ? file->getModified() : QDateTime();
     copy.stored = signatureOf(path);
     copy.storedDigest = digestOf(path);
     copy.seen = copy.stored;
@@ -222,6 +224,7 @@ void OpenedCopies::discardCopy(const QString &path)
     fsWatcher->removePath(path);
     watchList.remove(path);
     keptInPlace.remove(path);
+    keptInPlaceFrom.remove(path);
     keptUnchecked.remove(path);
     forgetFolderWatch(path);
     wipeCopy(path);
@@ -250,8 +253,12 @@ void OpenedCopies::clearBelow(const QString &prefix)
             // Wiped, the user's last save would be gone: it goes where the next logon writes it back.
             const QString held = holdCopy(path, batch);
             LOG_WARNING << "kept a copy whose last change is not in the vault" << path << held;
-            if (held.isEmpty())
+            if (held.isEmpty()) {
                 keptInPlace.insert(path, listed->stored);
+                keptInPlaceFrom.insert(path, originOf(listed.value()));
+            } else {
+                noteOrigin(batch, held, originOf(listed.value()));
+            }
             report(keptText(path, held.isEmpty() ? path : held));
         } else {
             wipeCopy(path);
@@ -555,6 +562,10 @@ QDataStream &operator>>(QDataStream &in, OpenedCopies::Signature &s)
 }
 
 const QString ledgerPrefix = QStringLiteral("opened");
+// Beside the copies of one batch kept aside: what each was made from. Named as the lists are, so
+// that nothing takes it for a copy.
+const QString originsName = QStringLiteral("opened-from");
+const quint32 originsVersion = 1;
 
 // Moves a copy from the temp root into batch below held, under the same path below the root; the
 // new path, empty when it could not be moved.
@@ -566,9 +577,21 @@ QString moveAside(const QString &root, const QString &held, const QString &batch
     return target;
 }
 
+QDataStream &operator<<(QDataStream &out, const OpenedCopies::Origin &o)
+{
+    return out << o.id << o.storedSize << o.storedModifiedNs << o.size << o.modified;
+}
+
+QDataStream &operator>>(QDataStream &in, OpenedCopies::Origin &o)
+{
+    return in >> o.id >> o.storedSize >> o.storedModifiedNs >> o.size >> o.modified;
+}
+
 // The copies and what each was when last in its vault, of every list in the folders; a copy
-// listed with no state known (of a temp root that was kept whole) stays so.
-QHash<QString, OpenedCopies::Signature> readLedgers(const QStringList &folders, QStringList &files)
+// listed with no state known (of a temp root that was kept whole) stays so. What each was made
+// from follows the copies in a list of this version, none in an earlier one.
+QHash<QString, OpenedCopies::Signature> readLedgers(
+    const QStringList &folders, QStringList &files, QHash<QString, OpenedCopies::Origin> *origins = nullptr)
 {
     QHash<QString, OpenedCopies::Signature> stored;
     QStringList paths;
@@ -592,6 +615,18 @@ QHash<QString, OpenedCopies::Signature> readLedgers(const QStringList &folders, 
             in >> copy >> signature;
             if (in.status() == QDataStream::Ok && stored.value(copy, signature).exists)
                 stored.insert(copy, signature);
+        }
+        quint32 version = 0;
+        quint32 known = 0;
+        if (!origins || in.atEnd())
+            continue;
+        in >> version >> known;
+        for (quint32 i = 0; version == originsVersion && i < known && in.status() == QDataStream::Ok; ++i) {
+            QString copy;
+            OpenedCopies::Origin origin;
+            in >> copy >> origin;
+            if (in.status() == QDataStream::Ok && origin.isKnown())
+                origins->insert(copy, origin);
         }
     }
     return stored;
@@ -634,9 +669,122 @@ void OpenedCopies::writeLedger() const
             out << it.key() << it.value();
         for (const QString &path : keptUnchecked)
             out << path << Signature();
+        // After the copies, where a list of an earlier version ends: what each was made from.
+        QHash<QString, Origin> origins = keptInPlaceFrom;
+        for (auto it = watchList.cbegin(); it != watchList.cend(); ++it)
+            origins.insert(it.key(), originOf(it.value()));
+        out << originsVersion << quint32(origins.size());
+        for (auto it = origins.cbegin(); it != origins.cend(); ++it)
+            out << it.key() << it.value();
     }
     if (!FileUtils::writeFileAtomic(ledger, bytes, 0600))
         LOG_WARNING << "the list of opened copies could not be written" << ledger;
+}
+
+OpenedCopies::Origin OpenedCopies::originOf(const Copy &copy)
+{
+    Origin origin;
+    if (!copy.base.exists)
+        return origin;
+    origin.id = copy.baseId;
+    origin.storedSize = copy.base.size;
+    origin.storedModifiedNs = copy.base.modifiedNs;
+    origin.size = copy.baseSize;
+    origin.modified = copy.baseModified;
+    return origin;
+}
+
+bool OpenedCopies::madeFrom(VYNFile *file, const Origin &origin)
+{
+    // Not by device and inode: a drive mounted again gives its files other numbers.
+    const Signature stored = storedSignatureOf(file);
+    return file->getUuid() == origin.id && stored.exists && stored.size == origin.storedSize
+        && stored.modifiedNs == origin.storedModifiedNs && file->getSize() == origin.size
+        && file->getModified() == origin.modified;
+}
+
+QHash<QString, OpenedCopies::Origin> OpenedCopies::readOrigins(const QString &batch)
+{
+    QHash<QString, Origin> origins;
+    QFile file(batch + QLatin1Char('/') + originsName);
+    if (!file.open(QIODevice::ReadOnly))
+        return origins;
+    VYNDataStream in(&file);
+    quint32 version = 0;
+    quint32 count = 0;
+    in >> version >> count;
+    if (version != originsVersion)
+        return origins;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString below;
+        Origin origin;
+        in >> below >> origin.id >> origin.storedSize >> origin.storedModifiedNs >> origin.size >> origin.modified;
+        if (in.status() == QDataStream::Ok)
+            origins.insert(below, origin);
+    }
+    return origins;
+}
+
+bool OpenedCopies::Origin::operator==(const Origin &other) const
+{
+    return id == other.id && storedSize == other.storedSize && storedModifiedNs == other.storedModifiedNs
+        && size == other.size && modified == other.modified;
+}
+
+OpenedCopies::Origin OpenedCopies::originOf(VYNFile *file)
+{
+    Origin origin;
+    Signature stored;
+    try {
+        stored = storedSignatureOf(file);
+    } catch (const VYNException &e) {
+        // Unknown, then: a later look takes it as an earlier version's copy.
+        LOG_WARNING << "what a copy was made from could not be read:" << e.what();
+        return origin;
+    }
+    if (!stored.exists)
+        return origin;
+    origin.id = file->getUuid();
+    origin.storedSize = stored.size;
+    origin.storedModifiedNs = stored.modifiedNs;
+    origin.size = file->getSize();
+    origin.modified = file->getModified();
+    return origin;
+}
+
+void OpenedCopies::noteOrigin(const QString &batch, const QString &held, const Origin &origin)
+{
+    if (!origin.isKnown() || !held.startsWith(batch + QLatin1Char('/')))
+        return;
+    QHash<QString, Origin> origins = readOrigins(batch);
+    origins.insert(held.mid(batch.size() + 1), origin);
+    QByteArray bytes;
+    {
+        VYNDataStream out(&bytes, QIODevice::WriteOnly);
+        out << originsVersion << quint32(origins.size());
+        for (auto it = origins.cbegin(); it != origins.cend(); ++it)
+            out << it.key() << it->id << it->storedSize << it->storedModifiedNs << it->size << it->modified;
+    }
+    // Without it the copy is still kept, and judged as an earlier version's.
+    if (!FileUtils::writeFileAtomic(batch + QLatin1Char('/') + originsName, bytes, 0600))
+        LOG_WARNING << "what a kept copy was made from could not be noted" << held;
+}
+
+void OpenedCopies::dropSpentOrigins(const QString &folder)
+{
+    const QStringList batches = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : batches) {
+        const QString batch = folder + QLatin1Char('/') + name;
+        const QString note = batch + QLatin1Char('/') + originsName;
+        if (!QFileInfo::exists(note))
+            continue;
+        QDirIterator it(batch, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        bool copyLeft = false;
+        while (!copyLeft && it.hasNext())
+            copyLeft = it.next() != note;
+        if (!copyLeft)
+            QFile::remove(note);
+    }
 }
 
 QString OpenedCopies::holdCopy(const QString &path, QString &batch)
@@ -660,7 +808,9 @@ OpenedCopies::HeldCopies OpenedCopies::holdChangedCopies(const QString &root)
     }
     // Also those of a run that wrote them in the root, or was given another folder beside it.
     QStringList ledgers;
-    const QHash<QString, Signature> stored = readLedgers(QStringList { root } + FileUtils::heldFolders(root), ledgers);
+    QHash<QString, Origin> origins;
+    const QHash<QString, Signature> stored
+        = readLedgers(QStringList { root } + FileUtils::heldFolders(root), ledgers, &origins);
     const QString batch = held + QLatin1Char('/') + QUuid::createUuid().toString();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         const QString &path = it.key();
@@ -674,8 +824,11 @@ OpenedCopies::HeldCopies OpenedCopies::holdChangedCopies(const QString &root)
         if (target.isEmpty()) {
             LOG_ERROR << "a changed copy could not be kept aside; it stays where it is" << path;
             kept.inPlace.insert(path, it.value());
+            if (origins.contains(path))
+                kept.inPlaceFrom.insert(path, origins.value(path));
             continue;
         }
+        noteOrigin(batch, target, origins.value(path));
         LOG_INFO << "kept a changed copy for the logon" << target;
         ++kept.moved;
     }
@@ -717,6 +870,8 @@ int OpenedCopies::sweepEarlierRun()
     // Listed as this run's own, so that a crash of it keeps them too.
     for (auto it = kept.inPlace.cbegin(); it != kept.inPlace.cend(); ++it)
         keptInPlace.insert(it.key(), it.value());
+    for (auto it = kept.inPlaceFrom.cbegin(); it != kept.inPlaceFrom.cend(); ++it)
+        keptInPlaceFrom.insert(it.key(), it.value());
     keptUnchecked.unite(unchecked);
     // A root that holds nothing keeps nothing to tell of.
     leftUnchecked = kept.unchecked && (!unchecked.isEmpty() || othersKept);

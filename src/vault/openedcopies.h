@@ -2,6 +2,7 @@
 #define OPENEDCOPIES_H
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -94,12 +95,27 @@ public:
         bool operator!=(const Signature &other) const { return !(*this == other); }
     };
 
+    // What a kept copy was made from: the vault file's stored data and its record as the copy
+    // last had them (when opened, then when last written back). Compared for equality only.
+    struct Origin
+    {
+        QUuid id; // the stored file's
+        qint64 storedSize = -1;
+        qint64 storedModifiedNs = 0;
+        qint64 size = -1; // the record's
+        QDateTime modified;
+        bool isKnown() const { return !id.isNull(); }
+        bool operator==(const Origin &other) const;
+        bool operator!=(const Origin &other) const { return !(*this == other); }
+    };
+
     // What the start-up did with the copies an earlier run left changed.
     struct HeldCopies
     {
         int moved = 0; // aside, into "<root>.held"
         // Those that could not be moved: left where they are, with what each was when last in its vault.
         QHash<QString, Signature> inPlace;
+        QHash<QString, Origin> inPlaceFrom; // what those were made from, where the list tells
         // No "<root>.held" to read the lists of copies from: no copy can be told from a changed one.
         bool unchecked = false;
     };
@@ -121,6 +137,9 @@ public:
     struct Recovery
     {
         QStringList writtenBack; // the files' names, vault first
+        // Files changed in their vaults since the copy was made: the copy went in beside each,
+        // under a conflict name ("Home/a.txt: a (conflict ...).txt").
+        QStringList keptBeside;
         QStringList waiting; // a name and why it could not be written back: kept for a later logon
         QStringList waitingPaths; // where each of those is kept
         QStringList offered; // kept copies of files changed or removed elsewhere since (where each is)
@@ -168,6 +187,9 @@ private:
         // last written back.
         QUuid baseId;
         Signature base;
+        // Its record then: size and date.
+        qint64 baseSize = -1;
+        QDateTime baseModified;
     };
 
     static Signature signatureOf(const QString &path);
@@ -227,8 +249,24 @@ private:
     // path, empty when it could not be moved.
     QString holdCopy(const QString &path, QString &batch);
     // Writes one kept copy back into its file (names: the vault's name, then the path below it);
-    // true once that is saved. Otherwise the copy stays, and recovery says why or offers it.
-    static bool recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery);
+    // true once that is saved. Otherwise the copy stays, and recovery says why or offers it. A
+    // copy whose origin is known goes in under the name only while the file is still what it was
+    // made from, else beside it; one of an earlier version, kept without it, by the dates.
+    // A write-back that failed after it began leaves what it changed as the copy's origin.
+    static bool recoverCopy(
+        const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery, Origin &origin);
+    static Origin originOf(const Copy &copy);
+    static Origin originOf(VYNFile *file);
+    // The file is still the one the copy was made from.
+    static bool madeFrom(VYNFile *file, const Origin &origin);
+    // A new file beside file, under a free conflict name, holding the copy at path; null, with
+    // error set and nothing left behind, when it cannot be written there.
+    static VYNFile *addBeside(VYNFile *file, const QString &path, QString *error);
+    // The origins of the copies held in batch, by their paths below it, in the note beside them.
+    static QHash<QString, Origin> readOrigins(const QString &batch);
+    static void noteOrigin(const QString &batch, const QString &held, const Origin &origin);
+    // The notes of the batches in folder that no longer hold a copy.
+    static void dropSpentOrigins(const QString &folder);
     // What each copy was when it was last in its vault, kept beside the temp root so the
     // start-up after a crash can tell a changed copy from one that is not.
     void writeLedger() const;
@@ -238,6 +276,8 @@ private:
     // Copies kept where they were because they could not be moved aside: still in the list of
     // copies, so the next start keeps them, and tried again at the next logon.
     QHash<QString, Signature> keptInPlace;
+    // What those were made from, where known.
+    QHash<QString, Origin> keptInPlaceFrom;
     // The start-up kept the temp root whole, since it could not tell the changed copies in it.
     bool leftUnchecked = false;
     // The copies of that temp root, listed with no state known: a later start that can keep them

@@ -23,6 +23,11 @@ QString OpenedCopies::Recovery::text() const
         told << OpenedCopies::tr(
             "Changes that an earlier run left in opened files were written back into their vaults:\n%1")
                     .arg(boxList(writtenBack));
+    if (!keptBeside.isEmpty())
+        told << OpenedCopies::tr(
+            "These files were changed in their vaults since an earlier run opened them, so the changes that run left "
+            "did not replace them. Each is kept beside its file, under the name given here:\n%1")
+                    .arg(boxList(keptBeside));
     if (!waiting.isEmpty())
         told << OpenedCopies::tr(
             "Changes that an earlier run left in opened files could not be written back into their vaults "

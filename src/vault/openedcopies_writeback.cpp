@@ -176,6 +176,15 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChange
             waitForBusyFolder(path, copy);
             return;
         }
+        // What the failed write left in the stored data is this program's own (the file was as
+        // the copy was made from just before): the copy counts as made from it now.
+        try {
+            copy.base = storedSignatureOf(file);
+            copy.baseSize = file->getSize();
+            copy.baseModified = file->getModified();
+        } catch (const VYNException &held) {
+            LOG_WARNING << "what the copy was made from stays as it was:" << held.what();
+        }
         LOG_ERROR << "a copy could not be written back" << path << e.what() << reason;
         report(WindowText::withCause(tr("The change of %1 could not be saved in its vault (%2). The copy is kept; it "
                                         "is written back at its next change or at your next logon.")
@@ -186,6 +195,8 @@ void OpenedCopies::writeBack(const QString &path, Copy &copy, bool contentChange
     }
     copy.baseId = file->getUuid();
     copy.base = storedSignatureOf(file);
+    copy.baseSize = file->getSize();
+    copy.baseModified = file->getModified();
     const QByteArray digest = digestOf(path);
     const Signature after = signatureOf(path);
     if (after == before) {
@@ -230,12 +241,41 @@ bool OpenedCopies::keepBeside(const QString &path, Copy &copy, VYNFile *file)
     VYNVault *vault = nullptr;
     if (!folder || file->getVault(vault) != VYNItem::VaultFound || !vault)
         return false;
+    QString error;
+    VYNFile *kept = addBeside(file, path, &error);
+    if (!kept) {
+        report(tr("The file %1 was changed in its vault since you opened it, and your edit could not be kept beside "
+                  "it (%2). Your edit stays in this copy.")
+                   .arg(path, error));
+        return false;
+    }
+    const QString beside = kept->getName();
+    // From now on the copy is the new file's: a further edit goes there too.
+    handOver(path, copy, kept);
+    writeLedger();
+    const int saved = vault->save();
+    if (saved != VYNException::NoError)
+        report(tr("The vault %1 could not be saved (error %2).").arg(vault->getName()).arg(saved));
+    report(tr("The file %1 was changed in its vault since you opened it, so your edit did not replace that "
+              "version: it is kept beside it as %2.")
+               .arg(file->getPath(), beside));
+    return true;
+}
+
+VYNFile *OpenedCopies::addBeside(VYNFile *file, const QString &path, QString *error)
+{
+    VYNItemContainer *folder = file->getParent();
+    VYNVault *vault = nullptr;
+    if (!folder || file->getVault(vault) != VYNItem::VaultFound || !vault) {
+        *error = VYNException::standardText(VYNException::GeneralError);
+        return nullptr;
+    }
     const QString name = file->getName();
     const QDateTime now = QDateTime::currentDateTime();
     QString beside = FileUtils::conflictCopyName(name, now);
     for (int n = 2; folder->contains(beside); ++n)
         beside = FileUtils::conflictCopyName(name, now, n);
-    LOG_WARNING << "the vault file of this copy changed since it was opened; the copy goes beside it as" << beside;
+    LOG_WARNING << "the vault file of this copy changed since it was made; the copy goes beside it as" << beside;
     VYNFile *kept = nullptr;
     try {
         kept = folder->addFile(beside);
@@ -248,21 +288,10 @@ bool OpenedCopies::keepBeside(const QString &path, Copy &copy, VYNFile *file)
         if (kept)
             folder->removeItem(kept);
         LOG_ERROR << "a copy could not be kept beside its file" << path << e.what();
-        report(tr("The file %1 was changed in its vault since you opened it, and your edit could not be kept beside "
-                  "it (%2). Your edit stays in this copy.")
-                   .arg(path, QString::fromUtf8(e.what())));
-        return false;
+        *error = QString::fromUtf8(e.what());
+        return nullptr;
     }
-    // From now on the copy is the new file's: a further edit goes there too.
-    handOver(path, copy, kept);
-    writeLedger();
-    const int saved = vault->save();
-    if (saved != VYNException::NoError)
-        report(tr("The vault %1 could not be saved (error %2).").arg(vault->getName()).arg(saved));
-    report(tr("The file %1 was changed in its vault since you opened it, so your edit did not replace that "
-              "version: it is kept beside it as %2.")
-               .arg(file->getPath(), beside));
-    return true;
+    return kept;
 }
 
 OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
@@ -277,11 +306,17 @@ OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
         if (now.exists && now != keptInPlace.value(path)) {
             // <temp root>/<vault id>/<vault name>/<path in the vault>
             const QStringList parts = path.mid(tempFolder.size() + 1).split(QLatin1Char('/'));
-            if (parts.size() < 3 || !recoverCopy(path, QUuid(parts.first()), parts.mid(1), recovery))
+            Origin origin = keptInPlaceFrom.value(path);
+            const bool done
+                = parts.size() >= 3 && recoverCopy(path, QUuid(parts.first()), parts.mid(1), recovery, origin);
+            if (!done && origin.isKnown())
+                keptInPlaceFrom.insert(path, origin);
+            if (!done)
                 continue;
         }
         // In its vault now, or gone: a plain copy like any other.
         keptInPlace.remove(path);
+        keptInPlaceFrom.remove(path);
         wipeCopy(path);
         wipeFolder(FileUtils::absolutePath(path));
     }
@@ -297,7 +332,8 @@ OpenedCopies::Recovery OpenedCopies::recoverKeptCopies()
     return recovery;
 }
 
-bool OpenedCopies::recoverCopy(const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery)
+bool OpenedCopies::recoverCopy(
+    const QString &path, const QUuid &vaultId, const QStringList &names, Recovery &recovery, Origin &origin)
 {
     const QString shown = names.join(QLatin1Char('/'));
     // Kept for a later logon, with why and where.
@@ -318,6 +354,7 @@ bool OpenedCopies::recoverCopy(const QString &path, const QUuid &vaultId, const 
     }
     if (!vault || !vault->isLoaded())
         return waits(tr("%1 (its vault is not open)").arg(shown));
+    VYNFile *writing = nullptr;
     try {
         bool unreadable = false;
         VYNFile *file = fileAt(vault, names.mid(1), unreadable);
@@ -332,21 +369,45 @@ bool OpenedCopies::recoverCopy(const QString &path, const QUuid &vaultId, const 
         }
         file = file ? fileAt(vault, names.mid(1), unreadable) : nullptr;
         const QDateTime copyTime = FileUtils::lastModified(path);
-        // A vault file changed after the copy was last written keeps its own content.
-        if (!file || copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch()) {
+        // Kept by an earlier version, without what it was made from: a vault file changed after
+        // the copy was last written keeps its own content.
+        if (!file || (!origin.isKnown() && copyTime.toSecsSinceEpoch() < file->getModified().toSecsSinceEpoch())) {
             recovery.offered << path;
             recovery.offeredNames << shown;
             return false;
         }
+        // Changed since the copy was made (by another program, or here before it was kept): the
+        // version in the vault keeps the name, the copy goes beside it.
+        if (origin.isKnown() && !madeFrom(file, origin)) {
+            QString error;
+            VYNFile *kept = addBeside(file, path, &error);
+            if (!kept)
+                return waits(tr("%1 (%2)").arg(shown, error));
+            const int saved = vault->save();
+            if (saved != VYNException::NoError) {
+                LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+                return waits(tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved));
+            }
+            recovery.keptBeside << QStringLiteral("%1: %2").arg(shown, kept->getName());
+            return true;
+        }
+        // From here on what the file holds is this program's own doing, kept or not.
+        writing = file;
         file->setModified(copyTime);
         file->encrypt(path);
         const int saved = vault->save();
         if (saved != VYNException::NoError) {
             LOG_ERROR << "vault save failed, the kept copy stays" << saved << path;
+            const Origin own = originOf(file);
+            if (own.isKnown())
+                origin = own;
             return waits(tr("%1 (the vault could not be saved, error %2)").arg(shown).arg(saved));
         }
     } catch (const VYNException &e) {
         LOG_ERROR << "a kept copy could not be written back" << path << e.what();
+        const Origin own = writing ? originOf(writing) : Origin();
+        if (own.isKnown())
+            origin = own;
         return waits(tr("%1 (%2)").arg(shown, QString::fromUtf8(e.what())));
     }
     recovery.writtenBack << shown;
@@ -362,6 +423,7 @@ OpenedCopies::Recovery OpenedCopies::recoverHeldCopies(const QString &root)
     QStringList folders = FileUtils::heldFolders(root);
     if (!held.isEmpty() && !folders.contains(held))
         folders.prepend(held);
+    QHash<QString, QHash<QString, Origin>> origins; // by batch
     for (const QString &folder : qAsConst(folders)) {
         QDirIterator it(
             folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
@@ -370,10 +432,18 @@ OpenedCopies::Recovery OpenedCopies::recoverHeldCopies(const QString &root)
             // <held>/<batch>/<vault id>/<vault name>/<path in the vault>
             const QStringList parts = path.mid(folder.size() + 1).split(QLatin1Char('/'));
             if (parts.size() < 4)
-                continue; // a list of opened copies, kept for the sweep
-            if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery))
+                continue; // a list of opened copies, kept for the sweep, or a batch's note
+            const QString batch = folder + QLatin1Char('/') + parts.first();
+            if (!origins.contains(batch))
+                origins.insert(batch, readOrigins(batch));
+            const Origin noted = origins.value(batch).value(parts.mid(1).join(QLatin1Char('/')));
+            Origin origin = noted;
+            if (recoverCopy(path, QUuid(parts.at(1)), parts.mid(2), recovery, origin))
                 FileUtils::removeFile(path, true);
+            else if (origin != noted)
+                noteOrigin(batch, path, origin);
         }
+        dropSpentOrigins(folder);
         removeEmptyFoldersBelow(folder);
         if (folder != held)
             QDir().rmdir(folder); // only once empty

@@ -98,6 +98,8 @@ bool copyStorage(const QString &from, const QString &to)
         copied = got > 0 && FileUtils::writeAll(out, buffer.constData(), got);
     copied = copied && out.flush();
     out.close();
+    // A close can still report a write the drive refused (a network share's).
+    copied = copied && out.error() == QFileDevice::NoError;
     FileUtils::shareWithFolderGroup(out.fileName());
     if (!copied || !FileUtils::moveReplace(out.fileName(), to)) {
         LOG_ERROR << "cannot copy" << from << "to" << to << out.errorString();
@@ -592,15 +594,19 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         }
         storageSize = file.size();
         // A new content from its first byte gets a key stream of its own.
-        if (writing && (mode & QIODevice::Truncate) && existing > FileHeaderSize && !beginAfresh()) {
+        if (writing && (mode & QIODevice::Truncate) && existing > FileHeaderSize && !emptyStorage()) {
             file.close();
             forgetKey();
             return false;
         }
-        // A crash of the program after a change through the mount and before its save: the
-        // stored data holds what was answered.
-        if (followStoredSize(storageSize) && parent && !vault->isWrittenElsewhere())
-            parent->setSaveNeeded();
+        // The load's replay of the journal made the record follow what this program's answered
+        // changes left in the stored data, and another program that writes the vault changes
+        // them where they are, under its own journal. Any other difference is damage: told, the
+        // record kept, the data read as far as they hold.
+        if (vault->isWrittenElsewhere())
+            followStoredSize(storageSize);
+        else if (storageSize >= FileHeaderSize && storageSize - FileHeaderSize != size)
+            vault->reportDamagedStorage(getInternalPath_imp(), file.fileName(), storageSize, size + FileHeaderSize);
     } else {
         // The header is written, for a reader too.
         if (!file.isOpen())
@@ -891,7 +897,7 @@ bool VYNFile::resize(qint64 plainSize)
     const qint64 stored = plainSize + FileHeaderSize;
     bool ok;
     if (key && plainSize == 0 && storageSize > FileHeaderSize && !keptDetached)
-        ok = beginAfresh();
+        ok = emptyStorage();
     else if (key && stored > storageSize)
         ok = writeZerosUpTo(stored);
     else

@@ -96,6 +96,7 @@ public:
 
     // Whether a change of the file's data needs a journal entry for its record: none was taken in
     // this count of the vault's saves (VYNVault::journalEpoch). Notes the count when it does.
+    bool journalTurnTaken(quint64 epoch) const { return journalledEpoch == epoch; }
     bool takeJournalTurn(quint64 epoch)
     {
         if (journalledEpoch == epoch)
@@ -108,6 +109,20 @@ public:
     // storedSize bytes, named in the log. True when the record changed. The caller holds the
     // file's write lock.
     bool followStoredSize(qint64 storedSize);
+    // A growth to end plain bytes about to begin: the record's stored size says so until the
+    // growth has taken it (markGrowth), so that a journal entry written now tells the load that a
+    // stored file shorter than that is a growth a crash cut short. The caller holds the lock.
+    void markGrowth(qint64 end) { setPhysicalSize(end + FileHeaderSize); }
+    bool hasGrowthMark() const { return physicalSize.load() > size.load() + FileHeaderSize; }
+    // The record's stored size as the open stored data has it again (a growth refused or not begun).
+    void dropGrowthMark()
+    {
+        if (file.isOpen())
+            setPhysicalSize(storageSize);
+    }
+    // At a load, a marked record against its stored data of storedSize: the growth done takes the
+    // new size; one cut short is taken back to the record's size. True when the record changed.
+    bool settleGrowth(qint64 storedSize);
 
     // Positioned access for the mount, on its one thread: offsets are plain (without the header).
     // Written in place while this program holds the vault's write lock; without it, the first
@@ -155,8 +170,12 @@ private:
     bool growthFits(qint64 end);
     bool writeZerosUpTo(qint64 end);
     // A new content from the first byte: a new storage file with a fresh IV takes the old one's
-    // place, and the open file moves to it, so no two contents share a key stream.
-    bool beginAfresh();
+    // place, and the open file moves to it, so no two contents share a key stream. untouched: the
+    // old stored data are still there, as they were.
+    bool beginAfresh(bool &untouched);
+    // Empties the stored data: begun afresh, or, where no new stored file can be written,
+    // shortened in place.
+    bool emptyStorage();
     // Positioned transfers on the open storage file (stored offsets); short only at its end or
     // on an error, IoFailed when nothing moved.
     qint64 readAt(char *buffer, qint64 length, qint64 at);

@@ -532,6 +532,35 @@ bool carryStorage(
     return true;
 }
 
+// Tells whether a file was replaced or changed between two looks.
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp &o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+            && modifiedNs == o.modifiedNs;
+    }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 } // namespace
 
 bool VYNFileSystem::copyItem(const QString &sourcePath, const QString &targetPath)
@@ -604,20 +633,29 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
         auto *folder = qobject_cast<VYNItemContainer *>(item);
         if (folder && loadSubtree(folder) != VYNException::NoError)
             return false;
+        // What it replaces is kept aside until the target's save: read whole now, so that it can
+        // be removed then.
+        auto *replacedFolder = qobject_cast<VYNItemContainer *>(existing);
+        if (replacedFolder && loadSubtree(replacedFolder) != VYNException::NoError)
+            return false;
         if (!carryStorage(item, from, to, oldParent->getInternalPath(), target->getInternalPath(), carry)) {
             removeFiles(carry.written);
             return false;
         }
     }
 
-    bool replaced = false;
+    VYNItem *setAside = nullptr;
     try {
         VYNItemPairLocker lockers(oldParent, target, true);
         // Refused before the item leaves its folder.
         target->refuseIfDamaged_imp();
-        replaced = target->findChild(item->getName());
-        if (replaced)
+        VYNItem *replaced = target->findChild(item->getName());
+        if (replaced && crossing) {
+            target->removeChildItem_imp(replaced);
+            setAside = replaced;
+        } else if (replaced) {
             target->removeItem_imp(item->getName());
+        }
         oldParent->removeChildItem_imp(item);
         target->addItem_imp(item);
     } catch (...) {
@@ -630,27 +668,49 @@ bool VYNFileSystem::moveItem(const QString &sourcePath, const QString &targetPat
 
     // The target writes the moved folders' indexes at its own place; the old ones go only once
     // both vaults no longer need them.
-    for (VYNItemContainer *container : qAsConst(carry.containers))
+    for (VYNItemContainer *container : qAsConst(carry.containers)) {
+        carry.written.append(VYNItemContainer::getIndexFilePhysicalName(container, false));
         container->setSaveNeeded();
+    }
     // The source lets go of the item only once the target's saved index holds it; until then
-    // it goes back where it was (what it replaced is gone from the target, so then it stays).
+    // it goes back where it was, and what it replaced comes back too.
+    const QString targetIndex
+        = target == to ? to->getIndexFileName() : VYNItemContainer::getIndexFilePhysicalName(target, false);
+    const FileStamp targetIndexBefore = stampOf(targetIndex);
     const int savedTarget = to->save();
-    if (savedTarget != VYNException::NoError && !replaced) {
+    if (savedTarget != VYNException::NoError) {
         {
             VYNItemPairLocker lockers(oldParent, target, true);
             target->removeChildItem_imp(item);
+            if (setAside)
+                target->addItem_imp(setAside);
             oldParent->addItem_imp(item);
         }
         for (VYNItemContainer *container : qAsConst(carry.containers))
             container->setSaveNeeded();
+        // An index the failed save still wrote may name what was carried: it goes with the next.
+        if (stampOf(targetIndex) == targetIndexBefore) {
+            removeFiles(carry.written);
+        } else {
+            for (const QString &path : qAsConst(carry.written))
+                to->queueStoredDeletion(path, target);
+        }
         LOG_ERROR << "not moved: the target vault could not save (" << savedTarget << ")" << sourcePath;
         return false;
     }
+    if (setAside) {
+        try {
+            VYNItemTryLocker locker(target, true);
+            target->removeSetAside_imp(setAside);
+        } catch (const VYNException &e) {
+            LOG_ERROR << "the replaced item's stored data stays:" << QString::fromUtf8(e.what());
+        }
+    }
     for (const QString &index : qAsConst(carry.oldIndexes))
         from->removeIndexWatcher(index);
-    const int savedSource = savedTarget == VYNException::NoError ? from->save() : int(VYNException::WriteFailed);
-    if (savedTarget != VYNException::NoError || savedSource != VYNException::NoError) {
-        LOG_ERROR << "moved" << sourcePath << "but an index was not written (" << savedTarget << savedSource
+    const int savedSource = from->save();
+    if (savedSource != VYNException::NoError) {
+        LOG_ERROR << "moved" << sourcePath << "but the source index was not written (" << savedSource
                   << "); the old stored files stay";
         return true;
     }

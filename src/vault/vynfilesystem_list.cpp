@@ -270,6 +270,7 @@ int VYNFileSystem::loadVaultList(const QString &file, const VYNKey &key)
             if (VYNVault *vault = addVault(entry.name, folder, entry.cipherId, entry.key)) {
                 vault->setVaultType(entry.vaultType);
                 vault->setListedId(entry.id);
+                vault->setNamedByList(true);
             }
         } catch (const VYNException &e) {
             LOG_ERROR << "cannot add vault" << entry.name << QString::fromUtf8(e.what());

@@ -106,6 +106,9 @@ public:
     // The same for this very child: siblings may share a name. False when it is not a child here.
     bool removeItem_imp(VYNItem *child);
     bool removeItem(VYNItem *child);
+    // Removes, as removeItem_imp would, a child that removeChildItem_imp took out and kept aside
+    // until the save that no longer names it: false when it is not one of this container's.
+    bool removeSetAside_imp(VYNItem *child);
     // Removes a file that programs hold open through the mount as removeItem_imp removes it (its
     // record, and its stored data once no saved index names them), but hands the object to the
     // caller, which keeps it for the open handles alone and disposes of it at their last close.
@@ -317,6 +320,8 @@ private:
     void childIdChanged(VYNItem *item, const QUuid &oldId);
     void forgetIndexWatch();
     void retire(VYNItem *item);
+    // Empties a removed child, retires it and queues its stored data; attached: taken out too.
+    void release_imp(VYNItem *child, bool attached);
 
     // Case-folded name to child, so that lookups and unique names do not scan the siblings.
     QMultiHash<QString, VYNItem *> nameIndex;

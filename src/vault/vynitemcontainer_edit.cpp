@@ -221,6 +221,23 @@ bool VYNItemContainer::removeItem_imp(VYNItem *child)
     }
     // Marked before anything is queued, so no save that missed the removal frees its data.
     setSaveNeeded();
+    release_imp(child, true);
+    return true;
+}
+
+bool VYNItemContainer::removeSetAside_imp(VYNItem *child)
+{
+    if (!child || child->parent != this || children.contains(child)) {
+        LOG_ERROR << "not set aside from" << name;
+        return false;
+    }
+    setSaveNeeded();
+    release_imp(child, false);
+    return true;
+}
+
+void VYNItemContainer::release_imp(VYNItem *child, bool attached)
+{
     QString stored;
     QStringList damaged;
     QString told;
@@ -238,12 +255,12 @@ bool VYNItemContainer::removeItem_imp(VYNItem *child)
         stored = file->getFullPhysicalFileName();
     }
     const bool mayBeNamed = mayBeNamedOnDisk(child);
-    takeChild_imp(child);
+    if (attached)
+        takeChild_imp(child);
     retire(child);
     removeStored(this, stored, mayBeNamed);
     if (!told.isEmpty())
         throw VYNException(VYNException::ReadFailed, told);
-    return true;
 }
 
 bool VYNItemContainer::detachOpenFile_imp(VYNFile *file)

@@ -380,8 +380,10 @@ bool VYNJournal::writeWhole(const QString &path, const QByteArray &bytes)
     QFile file(RunMark::tempName(path));
     if (!FileUtils::openFreshFile(file, QIODevice::WriteOnly))
         return false;
-    const bool written = FileUtils::writeAll(file, bytes.constData(), bytes.size()) && file.flush();
+    bool written = FileUtils::writeAll(file, bytes.constData(), bytes.size()) && file.flush();
     file.close();
+    // A close can still report a write the drive refused (a network share's).
+    written = written && file.error() == QFileDevice::NoError;
     if (!written || !FileUtils::moveReplace(file.fileName(), path)) {
         LOG_ERROR << "journal: cannot write" << path << file.errorString();
         QFile::remove(file.fileName());
@@ -659,6 +661,32 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     known.insert(lastSequence);
     unsyncedEntries = !sync;
     return true;
+}
+
+bool VYNJournal::reserve(qint64 ahead)
+{
+    if (!started || !soleWriter || allocated - fileSize >= ahead)
+        return true;
+    const qint64 grown = (fileSize + ahead + room - 1) / room * room;
+    // Past what a load reads: the entry that needs it folds the journal instead.
+    if (grown > MaxFileSize)
+        return true;
+    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
+    if (fd < 0) {
+        LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
+        return false;
+    }
+    const QByteArray zeros(int(grown - allocated), '\0');
+    const bool ok = writeAt(fd, zeros.constData(), zeros.size(), allocated);
+    if (!ok) {
+        LOG_ERROR << "journal: no room ahead in" << filePath << std::strerror(errno);
+        if (::ftruncate(fd, allocated) != 0)
+            LOG_ERROR << "journal: cannot give back the room of" << filePath << std::strerror(errno);
+    }
+    ::close(fd);
+    if (ok)
+        allocated = grown;
+    return ok;
 }
 
 bool VYNJournal::syncWritten()

@@ -150,6 +150,10 @@ public:
     // stalled: its entries on disk still count, and only a full save starts it anew. Without
     // sync the entry is only written: in the kernel's hands, kept through a crash of the program.
     bool append(const QByteArray &payload, int cipherId, const VYNKey &key, bool sync = true);
+    // Room written ahead, as an append writes it, so that the next entries of up to ahead bytes in
+    // all need no more of the drive; false when the drive did not take it (nothing lost: the room
+    // is given back). Only for the sole writer, whose file this state describes.
+    bool reserve(qint64 ahead);
     // Syncs the entries appended without sync since the last sync; true when there were none.
     bool syncWritten();
     // This program holds the vault's write lock: no other program writes the journal, so an

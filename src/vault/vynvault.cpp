@@ -306,7 +306,7 @@ bool VYNVault::saveVaultVersion()
     QByteArray bytes;
     {
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
-        out << qint32(formatVersion) << uuid << vaultType.load() << qint32(cipherId) << name;
+        out << qint32(formatVersion) << uuid << vaultType.load() << qint32(cipherId) << getStoredName_imp();
     }
     if (!FileUtils::writeFileAtomic(path, bytes)) {
         LOG_ERROR << "Cannot write version file" << path << "error"

@@ -15,6 +15,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QStringList>
@@ -157,6 +158,21 @@ public:
     // (as the state tells: asked after a guard that looked at the lock). No other program writes
     // the journal then.
     bool writesAlone() const;
+    // Changes made here not yet saved: marked when a save of them is refused or fails, or when
+    // the write lock goes while they wait, and cleared only by a save that writes everything.
+    // While marked the vault is this program's to keep, whoever holds its lock: no way out
+    // unloads it unasked.
+    bool hasUnsavedOwnChanges() const { return ownChangesUnsaved.load(); }
+    // Marks them when any change waits for a save (what a lock lost or yielded leaves).
+    void noteUnsavedOwnChanges() const;
+    // What kept this program from writing before its last takeover (VaultWriteLock::State):
+    // HeldElsewhere when another program wrote the vault meanwhile; NotTried before any.
+    int takenOverFrom() const { return takeoverFrom.load(); }
+    // This program wrote the vault until another's token was found the live one (it was stopped,
+    // or two held it): it reads now, its changes kept; cleared once it writes again.
+    bool yieldedToAnother() const { return yielded.load(); }
+    // Tests stand in for such a yield, as the heartbeat notes it.
+    void noteYieldedForTests() { yielded.store(true); }
     // The one question every path asks before it writes anything of the vault (stored data,
     // indexes, revisions, the version file): throws WriteProtected while another program writes
     // it, so that a refusal leaves the disk as it was.
@@ -207,6 +223,12 @@ public:
     QString loadRefusal() const;
     // The id the vault list gives this vault; its version file must name it.
     void setListedId(const QUuid &id) { listedId = id; }
+    // The vault's name is this user's, as the vault list holds it: its index and version file
+    // keep the name their folder had (another user's, for a shared vault), and a load no longer
+    // takes the name from them.
+    void setNamedByList(bool value) { namedByList.store(value); }
+    // The name the vault's own files hold: its name unless the list gave it another.
+    QString getStoredName_imp() const { return storedName.isEmpty() ? name : storedName; }
     // Sets a damaged version file aside and writes it again from the index and the list: the
     // name it was set aside under ("-" when there was none), empty on failure.
     QString rewriteVersionFile();
@@ -248,6 +270,12 @@ public:
     // A folder whose index could not be read when it was loaded; told once per load of the vault
     // through vaultDamaged at the next heartbeat. Any thread, under the folder's lock.
     void reportDamagedIndex(VYNItemContainer *owner, const QString &path);
+    // A stored file of storedBytes whose record gives recordedBytes, and no change of this
+    // program's explains it: told once per load (storedDataDamaged), the record kept.
+    void reportDamagedStorage(
+        const QString &itemPath, const QString &storage, qint64 storedBytes, qint64 recordedBytes);
+    // The stored files told since the last call, one line each ("<path>: <why>").
+    QStringList takeStoredDamage();
     // A folder whose index write waits because another program's newer index of it cannot be
     // read here: told once, until it is saved again.
     void reportChangedElsewhere(VYNItemContainer *folder, const QString &folderPath);
@@ -338,6 +366,14 @@ public:
     QString getJournalFileName();
     void noteJournalChange(VYNItemContainer *parent, const QUuid &item, bool removed);
     int commitJournal(bool sync = true);
+    // Makes the journal ready for a change's entry before the change is made: begun (after a full
+    // save where it cannot begin otherwise), with room written ahead for the entry. NoError;
+    // DiskFull for want of room, so that the change is refused rather than made and then answered
+    // with an error; another code for a drive that fails. The caller holds no item lock.
+    int readyJournal();
+    // A journal's or a save's failure code, DiskFull when the drive has no room left whatever write
+    // it names.
+    int journalFailure(int code);
     // Counts the saves that began taking the tree's records: a file whose record the journal took
     // in the current count needs no new entry for a write, its stored data telling its size.
     quint64 journalEpoch() const { return journalEpochCount.load(); }
@@ -426,6 +462,9 @@ signals:
     // Another program and this one changed the same items: what each line says was kept of both.
     // From any thread, possibly under the save mutex: receivers connect queued.
     void conflictsKept(VYNVault *vault, const QStringList &lines);
+    // A stored file was found not to hold what its record says (takeStoredDamage). From any
+    // thread, possibly under item locks: receivers connect queued.
+    void storedDataDamaged(VYNVault *vault);
     // A save of the vault could not be written (code: DiskFull when its drive is full); failures
     // counts the failed saves in a row, 1 for the first since the last good one. From any
     // thread, possibly under the save mutex: receivers connect queued.
@@ -525,6 +564,11 @@ private:
     void keepBesideTheName(VYNItemContainer *at, VYNItem *record);
     void applyJournalPayload(
         const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
+    // Files whose last record the journal gave marks a growth in flight, settled once every entry
+    // is in: taken back where a crash cut the growth short and this program writes the vault,
+    // else followed as their stored data go.
+    QList<QPair<QPointer<VYNItemContainer>, QUuid>> growthMarks;
+    void settleGrowths(bool takeBack);
 
     VYNKey key;
     // Read by the pool's walks while a repair or a reload reads "version.dat" again.
@@ -533,6 +577,9 @@ private:
     std::atomic<VaultType> vaultType { VaultTypeUndefined };
     std::atomic<bool> versionDamaged { false };
     QUuid listedId;
+    std::atomic<bool> namedByList { false };
+    // Written under the vault's write lock; empty while it is the vault's name.
+    QString storedName;
     FuseWorker *fuseWorker = nullptr;
     QString mountDir;
     QString mountFailure;
@@ -544,6 +591,7 @@ private:
     QSet<QString> damageTold;
     QSet<QUuid> changedElsewhereTold;
     QStringList conflictLines;
+    QStringList storedDamageLines;
     QDateTime journalLoss;
     bool journalLossTold = false;
     QString vaultDir;
@@ -602,7 +650,10 @@ private:
     VaultWriteLock writeLock;
     mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
     mutable std::atomic<bool> writeAccessToTell { false };
+    mutable std::atomic<bool> ownChangesUnsaved { false };
+    std::atomic<bool> yielded { false };
     std::atomic<bool> takingOver { false };
+    std::atomic<int> takeoverFrom { VaultWriteLock::NotTried };
     QFuture<void> takeoverTask;
     std::atomic<int> leftoverStop { 0 };
     bool refreshPending = false;

@@ -163,7 +163,8 @@ bool VYNVault::reconnectFolder(const QString &dir)
         noteLoadedFolder();
         takeWriteLock();
         runHold.release();
-        runHold.take(dir);
+        if (!isWrittenElsewhere())
+            runHold.take(dir);
         saveRoom.setFolder(dir);
         driveLossToTell.store(false);
         driveGone.store(false);

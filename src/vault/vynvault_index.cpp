@@ -86,6 +86,13 @@ int VYNVault::load_imp()
         LOG_ERROR << "could not load vault, its version file is damaged";
         return VYNException::GeneralError;
     }
+    // Before anything of the vault is read: another program that writes it is followed, not met.
+    // Before this run's own lock file too: a reader makes none in the folder it does not write.
+    if (firstLoad) {
+        // The folder read from here on is the vault: its lock is taken there alone.
+        noteLoadedFolder();
+        takeWriteLock();
+    }
     const QString refused = takeOwnLocks();
     {
         QMutexLocker locker(&saveFailureMutex);
@@ -93,6 +100,10 @@ int VYNVault::load_imp()
     }
     if (!refused.isEmpty()) {
         LOG_ERROR << "could not load vault:" << refused;
+        if (firstLoad) {
+            releaseWriteLock();
+            loadedFolder.forget();
+        }
         return VYNException::AccessDenied;
     }
     // A load that fails leaves no lock file of this run behind.
@@ -100,12 +111,6 @@ int VYNVault::load_imp()
         if (!isLoaded())
             runHold.release();
     });
-    // Before anything of the vault is read: another program that writes it is followed, not met.
-    if (firstLoad) {
-        // The folder read from here on is the vault: its lock is taken there alone.
-        noteLoadedFolder();
-        takeWriteLock();
-    }
     VYNCryptoFile file(indexPath);
     int fileCipher = cipherId;
     int storedVersion = 0;
@@ -158,8 +163,9 @@ QString VYNVault::takeOwnLocks()
 {
     QString refusal;
     // Before this run writes anything here: its temporary files are then its own to the others.
-    // A folder that takes no lock file at all (a read-only drive) is no refusal.
-    if (!runHold.take(vaultDir, &refusal) && !refusal.isEmpty())
+    // A folder that takes no lock file at all (a read-only drive) is no refusal. A reader writes
+    // no temporary file there, so it needs none; it takes one when it takes the vault over.
+    if (!isWrittenElsewhere() && !runHold.take(vaultDir, &refusal) && !refusal.isEmpty())
         return refusal;
     const int journalLock = FileUtils::openLockFile(
         VYNJournal::lockPathOf(getJournalFileName()), 0, FileUtils::LockOpen::ExistingOnly, &refusal);
@@ -186,6 +192,8 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
         return VYNException::GeneralError;
     }
     const QString &storedName = index.name;
+    // Restored once the records are read: format 1 names the parent folders by the stored name.
+    const QString ownName = name;
 
     if (storedVersion >= 2) {
         QList<VYNItem *> items;
@@ -207,8 +215,13 @@ int VYNVault::readIndex(VYNCryptoFile &file, int storedVersion)
     }
 
     vaultType = index.type;
-    if (isSafeName(storedName))
+    if (namedByList.load()) {
+        if (name != ownName)
+            setName_imp(ownName);
+        this->storedName = storedName != ownName && isSafeName(storedName) ? storedName : QString();
+    } else if (isSafeName(storedName)) {
         setName_imp(storedName);
+    }
     setCreated(index.created);
     setModified(index.modified);
     return VYNException::NoError;
@@ -259,6 +272,7 @@ int VYNVault::save() const
         struct stat folder;
         if (writeAccess() == VaultWriteLock::Lost && ::stat(QFile::encodeName(vaultDir).constData(), &folder) != 0)
             self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(errno)));
+        noteUnsavedOwnChanges();
         return VYNException::WriteProtected;
     }
     // Nothing is made under an empty mount point: the changes wait for the drive.
@@ -267,6 +281,7 @@ int VYNVault::save() const
         // Where it would have gone, and what stands there now: nothing, or a folder not its own.
         const int why = QFileInfo::exists(self->getVaultDir()) ? ENODEV : ENOENT;
         self->noteSaveFailure(self->getIndexFileName(), QString::fromLocal8Bit(std::strerror(why)));
+        noteUnsavedOwnChanges();
         return VYNException::VaultNotFound;
     }
     // Held to the new journal's start: what another program promised meanwhile waits for it.
@@ -313,6 +328,7 @@ void VYNVault::noteSaveFailure(const QString &path, const QString &reason)
 void VYNVault::noteSaveResult(int result)
 {
     if (result == VYNException::NoError) {
+        ownChangesUnsaved.store(false);
         failedSaves.store(0);
         saveRoom.noteSaved();
         return;
@@ -320,6 +336,7 @@ void VYNVault::noteSaveResult(int result)
     // A folder another thread held is saved by the next try: nothing is wrong with the drive.
     if (result == VYNException::Locked)
         return;
+    ownChangesUnsaved.store(true);
     emit saveFailed(this, result, ++failedSaves);
 }
 
@@ -400,7 +417,7 @@ int VYNVault::saveIndex()
         // A write from now on may miss this save's records: its file is noted again.
         journalEpochCount.fetch_add(1);
         VYNDataStream out(&records, QIODevice::WriteOnly);
-        out << vaultType.load() << name << getCreated() << getModified();
+        out << vaultType.load() << getStoredName_imp() << getCreated() << getModified();
         try {
             childResult = snapshotRecords_imp(format, out, &below, &snapshot);
         } catch (...) {
@@ -693,6 +710,8 @@ bool VYNVault::unloadVault(bool deleteData, QStringList *leftBehind)
     }
     // Unmounts first: a request still running has ended once this returns.
     setLoaded(false);
+    // Whatever was not saved went with the tree, at the caller's word.
+    ownChangesUnsaved.store(false);
     bool deleted = false;
     {
         // A save in progress walks the tree; it ends before the tree goes.

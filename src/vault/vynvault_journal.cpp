@@ -16,6 +16,8 @@
 #include <QtEndian>
 #include <cerrno>
 
+#include <sys/statvfs.h>
+
 namespace {
 
 const qint64 journalFoldSize = VYNJournal::FoldSize;
@@ -198,6 +200,47 @@ int VYNVault::commitJournal(bool sync)
     return VYNException::NoError;
 }
 
+int VYNVault::readyJournal()
+{
+    // The most one change's entry takes: a record line and the removals beside it.
+    const qint64 entryRoom = 64 * 1024;
+    for (;;) {
+        if (saveMutex.tryLock(5))
+            break;
+        // A save has begun the journal anew and frees removed data now: the entry goes beside it.
+        QMutexLocker side(&journalSideMutex);
+        if (journalOpenBeside && journal.isStarted() && journal.reserve(entryRoom))
+            return VYNException::NoError;
+    }
+    const auto releaseSave = qScopeGuard([this] { saveMutex.unlock(); });
+    if (isWrittenElsewhere())
+        return VYNException::WriteProtected;
+    if (driveRefusal() != 0)
+        return VYNException::VaultNotFound;
+    journal.setPath(getJournalFileName());
+    journal.setSoleWriter(writeAccess() == VaultWriteLock::Held);
+    const auto begin = [this] {
+        const QByteArray identity = journal.isStalled() ? QByteArray() : VYNJournal::indexIdentity(getIndexFileName());
+        return !identity.isEmpty() && journal.start(getUuid(), identity, cipherId, key);
+    };
+    if ((journal.isStarted() || begin()) && journal.reserve(entryRoom))
+        return VYNException::NoError;
+    // The change's entry would fall back to a full save: it must be possible now, before the
+    // change is made.
+    return save();
+}
+
+int VYNVault::journalFailure(int code)
+{
+    if (code == VYNException::NoError || code == VYNException::DiskFull)
+        return code;
+    // Asked of the drive itself: the room's own figure may be a second old, or not kept.
+    struct statvfs st;
+    const bool full = ::statvfs(QFile::encodeName(getVaultDir()).constData(), &st) == 0
+        && qint64(st.f_bavail) * qint64(st.f_frsize) < VaultRoom::JournalRoom;
+    return full ? VYNException::DiskFull : code;
+}
+
 void VYNVault::takeOtherProgramsEntries()
 {
     journal.setOwner(getUuid());
@@ -212,6 +255,8 @@ void VYNVault::takeOtherProgramsEntries()
         VYNItemTryLocker locker(this, true);
         for (const QByteArray &payload : qAsConst(others))
             applyJournalPayload(payload, upserted, removedStored);
+        // Another program's growth may be running now.
+        settleGrowths(false);
     } catch (const VYNException &e) {
         LOG_ERROR << "journal: another program's entries could not be taken in now:" << e.what();
         return;
@@ -297,6 +342,7 @@ void VYNVault::replayJournal(const QString &indexPath)
     QList<QPair<QUuid, QString>> removedStored;
     for (const QByteArray &payload : found.payloads)
         applyJournalPayload(payload, upserted, removedStored);
+    settleGrowths(holdsWriteLock());
     // Data of an item the journal removed for good goes once the fold has saved the index.
     for (const auto &removed : qAsConst(removedStored)) {
         if (!upserted.contains(removed.first))
@@ -335,6 +381,20 @@ void VYNVault::keepJournalPrefix(
     if (!kept) {
         LOG_ERROR << "journal: the applied entries could not be written again" << journal.path();
         journal.forget();
+    }
+}
+
+void VYNVault::settleGrowths(bool takeBack)
+{
+    const auto marks = growthMarks;
+    growthMarks.clear();
+    for (const auto &mark : marks) {
+        auto *stored = mark.first ? qobject_cast<VYNFile *>(childById(mark.first, mark.second)) : nullptr;
+        if (!stored || !stored->hasGrowthMark())
+            continue;
+        const qint64 onDisk = FileUtils::fileSizeOrZero(stored->getFullPhysicalFileName_imp());
+        if (takeBack ? stored->settleGrowth(onDisk) : stored->followStoredSize(onDisk))
+            mark.first->setSaveNeeded();
     }
 }
 
@@ -473,6 +533,10 @@ void VYNVault::applyJournalPayload(
         // Written through the mount after this entry and not saved since: its stored data tells
         // the size that was answered.
         auto *stored = static_cast<VYNFile *>(record);
+        if (stored->hasGrowthMark()) {
+            growthMarks.append({ file.first, file.second });
+            continue;
+        }
         if (stored->followStoredSize(FileUtils::fileSizeOrZero(stored->getFullPhysicalFileName_imp())))
             file.first->setSaveNeeded();
     }

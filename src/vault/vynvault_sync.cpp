@@ -6,6 +6,7 @@
 #include "vynlogging.h"
 #include "vynvault_p.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,33 @@ void VYNVault::reportDamagedIndex(VYNItemContainer *owner, const QString &path)
         return;
     damageTold.insert(path);
     damageReported.append(path);
+}
+
+void VYNVault::reportDamagedStorage(
+    const QString &itemPath, const QString &storage, qint64 storedBytes, qint64 recordedBytes)
+{
+    LOG_ERROR << "the stored data of" << itemPath << "hold" << storedBytes << "bytes, its record" << recordedBytes
+              << "- damaged, the record kept:" << storage;
+    const QString why = storedBytes < recordedBytes
+        ? QCoreApplication::translate("VynVaultProperty", "its stored data is cut short (%1 of %2 bytes)")
+        : QCoreApplication::translate("VynVaultProperty", "its stored data is longer than its record (%1 of %2 bytes)");
+    {
+        QMutexLocker locker(&damageMutex);
+        if (damageTold.contains(storage))
+            return;
+        damageTold.insert(storage);
+        storedDamageLines.append(
+            QStringLiteral("%1: %2").arg(getName() + itemPath, why.arg(storedBytes).arg(recordedBytes)));
+    }
+    emit storedDataDamaged(this);
+}
+
+QStringList VYNVault::takeStoredDamage()
+{
+    QMutexLocker locker(&damageMutex);
+    QStringList lines;
+    lines.swap(storedDamageLines);
+    return lines;
 }
 
 bool VYNVault::takeReportedDamage_imp()

@@ -72,6 +72,7 @@ bool VYNVault::lostWriteLock() const
     LOG_ERROR << "the write lock of the vault" << name << "is lost: nothing more is written here until it is had again";
     writeState.store(VaultWriteLock::Lost);
     writeAccessToTell.store(true);
+    noteUnsavedOwnChanges();
     return true;
 }
 
@@ -165,6 +166,11 @@ void VYNVault::checkWriteLock()
             if (now != before && writeState.load() == before) {
                 writeState.store(now);
                 writeAccessToTell.store(true);
+                if (writing(before))
+                    noteUnsavedOwnChanges();
+                // Another's token found the live one: this program reads, its changes kept.
+                if ((writing(before) || before == VaultWriteLock::TwoHolders) && now == VaultWriteLock::HeldElsewhere)
+                    yielded.store(true);
             }
             locker.unlock();
             if (confirmed)
@@ -178,6 +184,7 @@ void VYNVault::checkWriteLock()
         watchAfresh();
     // Still refused here until the other program's last saves are read: then writable.
     takingOver.store(true);
+    takeoverFrom.store(before);
     takeoverTask = startPoolTask("taking the vault over", [this] { takeOverWriting(); });
 }
 
@@ -231,6 +238,7 @@ void VYNVault::takeOverWriting()
             QMutexLocker lockLocker(&writeLockMutex);
             writeState.store(writeLock.state());
             taken = true;
+            yielded.store(false);
         }
     }
     takingOver.store(false);
@@ -254,4 +262,11 @@ void VYNVault::reloadNewerFolders_imp()
         if (owner->getIndexTime() < FileUtils::lastModified(it.key()) && reloadOwner(owner, it.key()))
             watchAgain(it.key(), owner);
     }
+}
+
+void VYNVault::noteUnsavedOwnChanges() const
+{
+    // What a running autosave took is still unsaved until it ends well.
+    if (saveNeeded.load() || saveRunning.load())
+        ownChangesUnsaved.store(true);
 }

@@ -56,6 +56,7 @@ private slots:
     void readOnlyVaultRefusesFilesOnce();
     void vaultWrittenElsewhereRefusesFilesOnce();
     void fullDriveReadsTheFreeSpaceAgain();
+    void driveFilledElsewhereShowsInTheStatusLine();
     void hiddenEntriesAreTaken();
     void specialFilesAreSkippedAndNamed_data();
     void specialFilesAreSkippedAndNamed();
@@ -105,10 +106,30 @@ QString fullDriveText(const QString &file, const QString &vaultDir)
     return QStringLiteral("The file %1 cannot be added: the drive %2 that holds the vault is full, or would keep less "
                           "room than the vault needs to save its changes.\n\nMake room on that drive, for example by "
                           "deleting files you no longer need, and add the file again.")
-        .arg(file, QStorageInfo(vaultDir).rootPath());
+        .arg(file, MainWindow::driveNameOf(vaultDir));
 }
 
 const QString target = QStringLiteral("Vaults/Work");
+
+// A vault alone on the 1 MiB drive, shown: its status line names nearly all of the drive free.
+bool showVaultOnSmallDrive(CryptoSetup &s, const QString &drive)
+{
+    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
+    if (small->save() != 0)
+        return false;
+    s.window->showContainer(small);
+    // The index and the vault's write lock take a block each.
+    const QString before = s.window->vaultStatusText()->text();
+    if (!before.contains(QStringLiteral("1016.00 KB free")))
+        qWarning("%s", qPrintable(before));
+    return before.contains(QStringLiteral("1016.00 KB free"));
+}
+
+// The status line of the filled 1 MiB drive: the few KB it has left.
+QRegularExpression nearlyFull()
+{
+    return QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."));
+}
 
 QString product()
 {
@@ -536,12 +557,7 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     const QString drive = s.home.path() + QStringLiteral("/small");
     Tmpfs disk(drive, "size=1m");
     KW_NEED_TMPFS(disk);
-    VYNVault *small = addRootVault(drive + QStringLiteral("/Small"), s.key, QStringLiteral("Small"));
-    QCOMPARE(small->save(), 0);
-    s.window->showContainer(small);
-    const QString before = s.window->vaultStatusText()->text();
-    // The index and the vault's write lock take a block each.
-    QVERIFY2(before.contains(QStringLiteral("1016.00 KB free")), qPrintable(before));
+    QVERIFY(showVaultOnSmallDrive(s, drive));
     QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
     const QString big = s.localFile(QStringLiteral("in/big.bin"), randomBytes(300000, 7));
     QString atTheBox;
@@ -553,9 +569,21 @@ void TestCryptoBatches::fullDriveReadsTheFreeSpaceAgain()
     QVERIFY(!s.window->encryptItems(QStringLiteral("Vaults/Small"), { big }));
     QCOMPARE(textsOf(script), QStringList { fullDriveText(big, drive + QStringLiteral("/Small")) });
     // Read again: the few KB the filled drive has left.
-    QVERIFY2(atTheBox.contains(
-                 QRegularExpression(QStringLiteral("\\b[0-9.]+ KB free on disk out of 1024.00 KB \\((9[0-9]|100)\\."))),
-        qPrintable(atTheBox));
+    QVERIFY2(atTheBox.contains(nearlyFull()), qPrintable(atTheBox));
+}
+
+// Another program fills the drive of the vault shown: the status line follows without any
+// command of this one.
+void TestCryptoBatches::driveFilledElsewhereShowsInTheStatusLine()
+{
+    CryptoSetup s;
+    const QString drive = s.home.path() + QStringLiteral("/small");
+    Tmpfs disk(drive, "size=1m");
+    KW_NEED_TMPFS(disk);
+    QVERIFY(showVaultOnSmallDrive(s, drive));
+    QVERIFY(fillDrive(drive + QStringLiteral("/filler")));
+    QTRY_VERIFY2_WITH_TIMEOUT(s.window->vaultStatusText()->text().contains(nearlyFull()),
+        qPrintable(s.window->vaultStatusText()->text()), 10000);
 }
 
 void TestCryptoBatches::hiddenEntriesAreTaken()

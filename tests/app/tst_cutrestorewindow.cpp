@@ -10,7 +10,9 @@
 #include "scripteddialogs.h"
 #include "testmain.h"
 #include "vaultservices.h"
+#include "vyndatastream.h"
 #include "vynfile.h"
+#include "vynsettings.h"
 
 #include <QMap>
 #include <QMessageBox>
@@ -71,6 +73,7 @@ private slots:
     void whatNoRestoreNotedIsLeft();
     void listedRestoreKilledAtItsFirstFsyncs_data();
     void listedRestoreKilledAtItsFirstFsyncs();
+    void settledRecordPutBackIsSetAside_data();
     void settledRecordPutBackIsSetAside();
 };
 
@@ -255,7 +258,10 @@ void TestCutRestoreWindow::unlistedRestoreKilledAtEachStep()
         if (ended)
             QCOMPARE(restore.exitCode(), 0);
         const QString record = RestoreRecovery::recordFile(AppHome::settingsFolder());
-        // Under way: a record that directs something (not one cut in its own removal).
+        // Under way: a record that directs something (not one cut in its own removal), as the
+        // next start reads it, with the settings the restore left.
+        VYNSettings::instance()->setFileName(AppHome::configFile());
+        QCOMPARE(VYNSettings::instance()->read(), int(VYNSettings::Done));
         RestoreRecovery::Record noted;
         const bool recorded = RestoreRecovery::readRecord(record, VYNKey::fromPassword(password(), false), &noted)
             == RestoreRecovery::RecordRead;
@@ -461,10 +467,18 @@ void TestCutRestoreWindow::whatNoRestoreNotedIsLeft()
     QCOMPARE(readTestFile(mine + "/plan.txt"), QByteArray("plan"));
 }
 
+void TestCutRestoreWindow::settledRecordPutBackIsSetAside_data()
+{
+    QTest::addColumn<bool>("noteDropped"); // the settings file loses its note of settled restores
+    QTest::newRow("put back") << false;
+    QTest::newRow("put back, the settled note dropped from the settings") << true;
+}
+
 // A record the program settled (a restore finished, but cut before its record went), put back
 // byte for byte once the vault left the list: set aside and told, its folder left whole.
 void TestCutRestoreWindow::settledRecordPutBackIsSetAside()
 {
+    QFETCH(bool, noteDropped);
     LogonHome setup;
     const VYNFileSystemEntryList entries = setup.setUp({}, { setup.makeVault(QStringLiteral("Projects")) });
     const VYNFileSystemEntry projects = entries.last();
@@ -494,6 +508,22 @@ void TestCutRestoreWindow::settledRecordPutBackIsSetAside()
     resetFileSystemRoot();
     LogonHome::writeList(entries.mid(0, entries.size() - 1));
     QVERIFY(writeTestFile(file, bytes));
+    if (noteDropped) {
+        QMap<QString, QVariant> values;
+        {
+            QFile config(AppHome::configFile());
+            QVERIFY(config.open(QIODevice::ReadOnly));
+            VYNDataStream in(&config);
+            in >> values;
+        }
+        QVERIFY(values.remove(QStringLiteral("Settings/settledRestoreRecords")) == 1);
+        QByteArray written;
+        {
+            VYNDataStream out(&written, QIODevice::WriteOnly);
+            out << values;
+        }
+        QVERIFY(writeTestFile(AppHome::configFile(), written));
+    }
 
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
     auto window = shownWindow();

@@ -113,6 +113,7 @@ private slots:
     void damagedKeyFileNotice();
     void damagedFolderOnAddNotice();
     void unprovableListAsksTwice();
+    void storedDataCutShortIsTold();
 
 private:
     // Puts report.txt with these bytes into V/a/b; the index file of the damaged place.
@@ -392,6 +393,45 @@ void TestDamageWindow::unprovableListAsksTwice()
     QCOMPARE(dialogs.records.size(), 3);
     QVERIFY(markedPixels(question, question.rect()) > 300);
     QVERIFY(markedPixels(again, again.rect()) > 100);
+}
+
+// A stored file cut short outside the program: its first open after the logon tells it in the
+// window, once, with the file and what to do.
+void TestDamageWindow::storedDataCutShortIsTold()
+{
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    QVERIFY(storeWhole(entries.first(), randomBytes(2000, 5)));
+    QString storage;
+    {
+        VaultSetup stored(entries.first().path, entries.first().key, entries.first().name);
+        QVERIFY(stored.open(entries.first().key) && stored.vault->load() == VYNException::NoError);
+        storage = qobject_cast<VYNFile *>(stored.vault->findItem("/a/b/report.txt"))->getFullPhysicalFileName();
+    }
+    QVERIFY(QFile::resize(storage, FileHeaderSize + 300));
+    auto window = shownWindow();
+    QVERIFY(window);
+    ScriptedDialogs dialogs;
+    QImage shot;
+    dialogs << ScriptedDialogs::act([&](QDialog *box) {
+        shot = grabShown(box, QStringLiteral("damage_notice_stored_cut.png"));
+        clickText(box, "OK");
+    });
+    logOn(*window);
+    QVERIFY(browserShown(*window));
+    auto *file = qobject_cast<VYNFile *>(rootVault("V")->findItem("/a/b/report.txt"));
+    QVERIFY(file);
+    for (int open = 0; open < 2; ++open) {
+        QVERIFY(file->open(QIODevice::ReadOnly));
+        file->release();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.records.size(), 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(dialogs.records.size(), 1);
+    const QString told = dialogs.records.first().text;
+    QVERIFY2(told.contains("V/a/b/report.txt: its stored data is cut short (812 of 2512 bytes)"), qPrintable(told));
+    QVERIFY2(told.contains("Restore these files from a backup"), qPrintable(told));
+    QVERIFY(markedPixels(shot, shot.rect()) > 300);
 }
 
 KW_TEST_MAIN(TestDamageWindow)

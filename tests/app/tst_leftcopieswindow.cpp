@@ -95,6 +95,9 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon_data()
     QTest::newRow("its file deleted, a read-only folder chosen") << "deleted"
                                                                  << "could not be put in"
                                                                  << "left_copy_not_moved.png" << true;
+    QTest::newRow("its file changed since") << "changed"
+                                            << "kept beside its file"
+                                            << "left_copy_beside.png" << false;
     QTest::newRow("its folder unreadable") << "unreadable"
                                            << "could not be written back"
                                            << "left_copy_still_held.png" << false;
@@ -143,6 +146,13 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
             QVERIFY(folder->removeItem(QStringLiteral("letter.txt")));
             QCOMPARE(stored.vault->save(), int(VYNException::NoError));
         }
+        if (meanwhile == QLatin1String("changed")) {
+            // Dated before the copy's edit, as another machine's clock may have it.
+            QVERIFY(writeTestFile(source, "the letter, changed elsewhere"));
+            QCOMPARE(FileUtils::setModificationTime(source, QDateTime::currentDateTime()), 0);
+            file->encrypt(source);
+            QCOMPARE(stored.vault->save(), int(VYNException::NoError));
+        }
     }
     if (meanwhile == QLatin1String("unreadable")) {
         QByteArray damaged = readTestFile(folderIndex);
@@ -168,10 +178,29 @@ void TestLeftCopiesWindow::changedCopyIsToldAtLogon()
 
     QStringList held;
     QDirIterator it(tempRoot + QStringLiteral(".held"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        held << it.next();
+    while (it.hasNext()) {
+        // The program's own notes of the copies it keeps are no copies.
+        if (!it.next().section(QLatin1Char('/'), -1).startsWith(QStringLiteral("opened")))
+            held << it.filePath();
+    }
     VYNItem *back = rootVault("V")->findItem("/a/letter.txt");
-    if (meanwhile.isEmpty()) {
+    if (meanwhile == QLatin1String("changed")) {
+        // Both: the vault's version under the name, the edit beside it, the box naming where.
+        QVERIFY(back);
+        QCOMPARE(
+            decryptedContent(back, setup.home.path() + "/out/letter.txt"), QByteArray("the letter, changed elsewhere"));
+        auto *folder = rootVault("V")->findContainerByPath("/a");
+        VYNItem *beside = nullptr;
+        for (int i = 0; i < folder->childCount(); ++i) {
+            if (folder->childAt(i)->getName().startsWith(QStringLiteral("letter (conflict ")))
+                beside = folder->childAt(i);
+        }
+        QVERIFY(beside);
+        QVERIFY2(text.contains(beside->getName()), qPrintable(text));
+        QCOMPARE(decryptedContent(beside, setup.home.path() + "/out/beside.txt"),
+            QByteArray("the letter, edited before the crash"));
+        QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char(' '))));
+    } else if (meanwhile.isEmpty()) {
         QVERIFY(back);
         QCOMPARE(decryptedContent(back, setup.home.path() + "/out/letter.txt"),
             QByteArray("the letter, edited before the crash"));

@@ -18,6 +18,15 @@ namespace {
 
 const QString invalidCurrent = QStringLiteral("The current password entered is invalid. Please try again.");
 
+// A restore's record under the first password, of a vault not in the list.
+bool writePendingRecord(RestoreRecovery::Record &record)
+{
+    record.vaultName = QStringLiteral("Gone");
+    record.folder = QFileInfo(AppHome::settingsFolder() + QStringLiteral("/../Gone")).absoluteFilePath();
+    return RestoreRecovery::writeRecord(
+        RestoreRecovery::recordFile(AppHome::settingsFolder()), record, keyOf(firstPassword()));
+}
+
 } // namespace
 
 class TestPasswordChange : public QObject
@@ -29,6 +38,7 @@ private slots:
     void changeMovesListAndChains();
     void removedVaultComesBackWithTheNewPassword();
     void chainOfAnotherPasswordUntouched();
+    void chainOfAVaultWrittenElsewhereWaitsForTheTakeover();
     void refusedChangeThenCancel_data();
     void refusedChangeThenCancel();
     void failingListWriteChangesNothing();
@@ -40,6 +50,7 @@ private slots:
     void reminderAsksFirst();
     void dateNotSavedIsTold();
     void pendingRestoreRecordFollowsThePassword();
+    void restoreRecordNotFollowingIsTold();
 };
 
 void TestPasswordChange::initTestCase()
@@ -152,6 +163,42 @@ void TestPasswordChange::chainOfAnotherPasswordUntouched()
     // Kept on purpose, so no box names it: the change is simply confirmed.
     QCOMPARE(dialogs.records.size(), 2);
     QCOMPARE(dialogs.texts().last(), QStringLiteral("Your password has been changed."));
+}
+
+// W's lock was lost and another program took it: this one reads W and writes nothing into its
+// folder, its key chain included. Once this program writes W again the chain follows.
+void TestPasswordChange::chainOfAVaultWrittenElsewhereWaitsForTheTakeover()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    VYNVault *w = rootVault("W");
+    home.window->connectVault(w);
+    const QString folder = home.vaultFolder("W");
+    QVERIFY(QFile::remove(folder + QLatin1Char('/') + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    QCOMPARE(other.take(folder), VaultWriteLock::Held);
+    QVERIFY(w->isWrittenElsewhere());
+    w->heartbeat();
+    QCOMPARE(w->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    const QByteArray wChain = fileBytes(folder + "/keychain.dat");
+
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword());
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    QCOMPARE(chainKey(home.vaultFolder("V"), secondPassword()), rootVault("V")->getKey().bytes());
+    QCOMPARE(fileBytes(folder + "/keychain.dat"), wChain);
+    // Told why W's chain waits.
+    QCOMPARE(dialogs.records.size(), 2);
+    QVERIFY2(dialogs.texts().last().contains(QStringLiteral("W")) && dialogs.texts().last().contains("another copy"),
+        qPrintable(dialogs.texts().last()));
+
+    // The other program lets go: this one writes W from now on, and its chain follows the password.
+    other.release();
+    QTRY_VERIFY_WITH_TIMEOUT((w->heartbeat(), w->holdsWriteLock()), 10000);
+    QTRY_COMPARE(chainKey(folder, secondPassword()), w->getKey().bytes());
+    QCOMPARE(chainKey(folder, firstPassword()) == w->getKey().bytes(), false);
+    QCOMPARE(dialogs.records.size(), 2); // nothing went wrong, so nothing more to tell
 }
 
 void TestPasswordChange::refusedChangeThenCancel_data()
@@ -333,10 +380,7 @@ void TestPasswordChange::pendingRestoreRecordFollowsThePassword()
     QVERIFY(home.ok);
     const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
     RestoreRecovery::Record record;
-    record.vaultName = QStringLiteral("Gone");
-    record.folder = AppHome::settingsFolder() + QStringLiteral("/../Gone");
-    record.folder = QFileInfo(record.folder).absoluteFilePath();
-    QVERIFY(RestoreRecovery::writeRecord(file, record, keyOf(firstPassword())));
+    QVERIFY(writePendingRecord(record));
     ScriptedDialogs dialogs;
     dialogs << changeAnswer(firstPassword(), secondPassword());
     home.window->on_actionChange_Password_triggered();
@@ -353,6 +397,25 @@ void TestPasswordChange::pendingRestoreRecordFollowsThePassword()
     QVERIFY2(dialogs.records.last().text.contains("cut short before it was complete"),
         qPrintable(dialogs.records.last().text));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+// The pending record cannot be written again (a folder at its temporary name): the change is
+// made, and the box says that the restore notes did not follow.
+void TestPasswordChange::restoreRecordNotFollowingIsTold()
+{
+    VaultListHome home;
+    QVERIFY(home.ok);
+    const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+    RestoreRecovery::Record record;
+    QVERIFY(writePendingRecord(record));
+    QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocked")));
+    ScriptedDialogs dialogs;
+    dialogs << changeAnswer(firstPassword(), secondPassword()) << ScriptedDialogs::button(0);
+    home.window->on_actionChange_Password_triggered();
+    QCOMPARE(listCheck(secondPassword()), 0);
+    const QString said = dialogs.texts().last();
+    QVERIFY2(said.contains("notes of past restores could not be written"), qPrintable(said));
+    QVERIFY(QDir(file + QStringLiteral(".tmp")).removeRecursively());
 }
 
 KW_TEST_MAIN(TestPasswordChange)

@@ -1,10 +1,12 @@
 // Boxes that refuse or tell a small thing, in real windows on an X server (ctest runs this under
 // Xvfb), reached as the user reaches them: a password changed to itself, a new vault inside
 // another vault's folder, a vault's drive pulled while it is open or its folder replaced by a copy
-// or by another vault, a vault another copy took over while this one was stopped, and a write
-// through the mount cut by the lock. Each is saved as a PNG in the build tree and checked not to
-// be blank.
+// or by another vault, a change kept when another program took the lock, a vault another copy took
+// over while this one was stopped, a write through the mount cut by the lock, and a password
+// change whose restore notes stay under the old password. Each is saved as a PNG in the build
+// tree and checked not to be blank.
 
+#include "restorerecovery.h"
 #include "screenshots.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
@@ -12,10 +14,13 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 
 #include <functional>
+
+#include <unistd.h>
 
 using namespace VaultListTest;
 
@@ -69,9 +74,22 @@ void TestSmallBoxesWindow::boxes_data()
         << "The folder @ of the vault \"V\" was replaced by the folder of another vault while the vault was open. "
            "Nothing of \"V\" is written there, and its changes not saved yet are kept in this program: put the "
            "vault's own folder back at @, and they are saved to it. Until then, do not exit the program.";
+    // "@" the host and time of the other copy.
+    QTest::newRow("own changes, the lock taken by another")
+        << "lock taken"
+        << "The vault \"V\" could not be saved.\n\nAnother copy of the program (on @) is changing the vault V. It "
+           "is open here read-only until that copy closes it. Until this program writes the vault again, the "
+           "changes made here are kept only while it runs.\n\nChanges made in this vault since it was last saved "
+           "are not on its drive, and may be lost if you exit now.\n\nTo keep them, choose Go Back, make room on "
+           "that drive or check that it is attached and can be written to, then choose Exit again.";
     QTest::newRow("write cut by the lock") << "cut write"
                                            << "@ was being written through the folder in My Vaults when the vault "
                                               "was locked: check that it is whole.";
+    QTest::newRow("restore notes left under the old password")
+        << "restore notes left"
+        << "Your password has been changed.\n\nThe program's notes of past restores could not be written under the "
+           "new password. Until a restore completes again, a restore cut short is not finished at the next start: "
+           "its note is set aside and named to you, and nothing it names is moved or removed.";
 }
 
 void TestSmallBoxesWindow::boxes()
@@ -136,10 +154,41 @@ void TestSmallBoxesWindow::boxes()
         QVERIFY(vault);
         vault->addFolder(QStringLiteral("Made here"));
         QVERIFY(vault->isSaveNeeded());
+        vault->noteYieldedForTests();
         home.window->connectVault(vault);
         dialogs << grab;
         emit vault->writeAccessChanged(vault, VaultWriteLock::HeldElsewhere);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts().isEmpty(), 5000);
+    } else if (kind == QLatin1String("restore notes left")) {
+        // A restore's pending note that cannot be written again: a folder at its temporary name.
+        const QString file = RestoreRecovery::recordFile(AppHome::settingsFolder());
+        RestoreRecovery::Record record;
+        record.folder = home.path("Gone");
+        QVERIFY(RestoreRecovery::writeRecord(file, record, keyOf(firstPassword())));
+        QVERIFY(QDir().mkpath(file + QStringLiteral(".tmp/blocked")));
+        dialogs << changeAnswer(firstPassword(), secondPassword()) << grab;
+        home.window->on_actionChange_Password_triggered();
+    } else if (kind == QLatin1String("lock taken")) {
+        // A change made here, then the lock file removed and taken by another copy: Exit asks.
+        VYNVault *vault = VYNFileSystem::instance()->findVaultByName(QStringLiteral("V"));
+        QVERIFY(vault);
+        vault->addFolder(QStringLiteral("unsaved"));
+        QVERIFY(QFile::remove(home.vaultFolder("V") + QLatin1Char('/') + VaultWriteLock::fileName()));
+        VaultWriteLock other;
+        QCOMPARE(other.take(home.vaultFolder("V")), VaultWriteLock::Held);
+        QVERIFY(vault->isWrittenElsewhere());
+        vault->heartbeat();
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        text.replace(QLatin1Char('@'),
+            QStringLiteral("%1, since %2")
+                .arg(QString::fromUtf8(host), QLocale().toString(vault->writerSince(), QLocale::ShortFormat)));
+        dialogs << grab;
+        QVERIFY(!home.window->exitDespiteUnsavedVaults());
+        QVERIFY(vault->isLoaded() && vault->findChild(QStringLiteral("unsaved")));
+        other.release();
+        QTRY_VERIFY_WITH_TIMEOUT((vault->heartbeat(), vault->holdsWriteLock()), 5000);
+        QCOMPARE(vault->saveIfNeeded(), 0);
     } else {
         // As the logon after the lock names it.
         const QString cut = QStringLiteral("V/a rather long folder name/notes.txt");

@@ -79,6 +79,7 @@ private slots:
     void addExistingRefusals_data();
     void addExistingRefusals();
     void addUnreadableFolder();
+    void addUnderANewName_data();
     void addUnderANewName();
     void addOfAVaultAnotherCopyWrites_data();
     void addOfAVaultAnotherCopyWrites();
@@ -380,10 +381,40 @@ void TestVaultList::addUnreadableFolder()
     QCOMPARE(listedNames(), QStringList({ "V", "W" }));
 }
 
+void TestVaultList::addUnderANewName_data()
+{
+    QTest::addColumn<bool>("mounted");
+    QTest::newRow("not mounted") << false;
+    QTest::newRow("mounted") << true;
+}
+
+// The name given is this user's: listed, shown and mounted under it, also after the next logon,
+// while the vault's folder (perhaps another user's vault) keeps its own name.
 void TestVaultList::addUnderANewName()
 {
+    QFETCH(bool, mounted);
+    if (mounted) {
+        QFile fuse(QStringLiteral("/dev/fuse"));
+        if (!fuse.open(QIODevice::ReadWrite))
+            QSKIP("/dev/fuse cannot be used here");
+    }
     VaultListHome home;
     QVERIFY(home.ok);
+    const auto unmount = qScopeGuard([] {
+        for (const QString &name : { "V", "Second" }) {
+            if (VYNVault *vault = rootVault(name))
+                vault->unload();
+        }
+        VaultServices::setMountType(VaultServices::MountNone);
+    });
+    if (mounted) {
+        VaultServices::setMountType(VaultServices::MountWorkerAndMount);
+        // The user's own vault of that name, mounted at its place.
+        VYNVault *own = rootVault("V");
+        own->unload();
+        QCOMPARE(own->load(), int(VYNException::NoError));
+        QTRY_VERIFY_WITH_TIMEOUT(own->isMounted(), 5000);
+    }
     const QString folder = home.path("fromElsewhere");
     QVERIFY(makeVaultFolder(folder, "v", firstPassword()));
     ScriptedDialogs dialogs;
@@ -395,8 +426,31 @@ void TestVaultList::addUnderANewName()
     VYNVault *vault = rootVault("Second");
     QVERIFY(vault && vault->isLoaded());
     QVERIFY(vault->findChild("kept"));
-    QCOMPARE(storedVersionName(folder), QStringLiteral("Second"));
+    if (mounted) {
+        QTRY_VERIFY_WITH_TIMEOUT(vault->isMounted(), 5000);
+        QCOMPARE(vault->getMountDir(), QDir::homePath() + QStringLiteral("/My Vaults/Second"));
+        QCOMPARE(rootVault("V")->getMountDir(), QDir::homePath() + QStringLiteral("/My Vaults/V"));
+    }
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(storedVersionName(folder), QStringLiteral("v"));
     QCOMPARE(storedListNames(firstPassword()), QStringList({ "V", "W", "Second" }));
+    if (mounted)
+        return;
+
+    // The next logon names it from the list, not from its folder.
+    home.window->on_actionLock_triggered();
+    home.window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    resetFileSystemRoot();
+    home.window = startWindow();
+    QCOMPARE(home.window->doUnlock(firstPassword()), int(MainWindow::Unlocked));
+    QCOMPARE(listedNames(), QStringList({ "V", "W", "Second" }));
+    vault = rootVault("Second");
+    QVERIFY(vault && vault->isLoaded());
+    QVERIFY(vault->findChild("kept"));
+    QCOMPARE(rootVault("V")->getVaultDir(), home.vaultFolder("V"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QCOMPARE(storedVersionName(folder), QStringLiteral("v"));
 
     // A new name that is taken too ends with the message, built with the stored name.
     const QString another = home.path("third");

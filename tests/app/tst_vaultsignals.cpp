@@ -4,9 +4,11 @@
 #include "logonfixture.h"
 #include "scripteddialogs.h"
 #include "testmain.h"
+#include "vaultwritelock.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QtConcurrent>
 
 using namespace LogonTest;
@@ -27,6 +29,8 @@ private slots:
     void drivePassFollowsTheFlashDrive();
     void unloadAfterLockSavesFirst();
     void listSurvivesALockThatOutwaitedItsTasks();
+    void writableAgainSaysWhatCameBack_data();
+    void writableAgainSaysWhatCameBack();
 };
 
 void TestVaultSignals::initTestCase()
@@ -280,6 +284,45 @@ void TestVaultSignals::listSurvivesALockThatOutwaitedItsTasks()
     logOn(*window);
     QVERIFY(browserShown(*window));
     QVERIFY(rootVault("Late") && rootVault("Late")->isLoaded());
+}
+
+void TestVaultSignals::writableAgainSaysWhatCameBack_data()
+{
+    QTest::addColumn<bool>("otherCopy"); // another copy took the lock meanwhile, then let go
+    QTest::addColumn<QString>("said");
+    QTest::newRow("another copy closed it")
+        << true << "The vault W can be changed here again: the other copy of the program has closed it.";
+    QTest::newRow("only the lock file came back")
+        << false
+        << "The vault W can be changed here again: its folder and lock file are in place again, and this program "
+           "holds the lock once more.";
+}
+
+// The lock file removed under the writer: once it writes again, the status line says whether
+// another copy had the vault meanwhile, never that one closed it where none ran.
+void TestVaultSignals::writableAgainSaysWhatCameBack()
+{
+    QFETCH(bool, otherCopy);
+    QFETCH(QString, said);
+    LogonHome setup;
+    const VYNFileSystemEntryList entries = setup.setUp();
+    auto window = startWindow();
+    logOn(*window);
+    VYNVault *vault = rootVault(QStringLiteral("W"));
+    QVERIFY(vault && vault->holdsWriteLock());
+    const QString dir = entries.at(1).path;
+    QVERIFY(QFile::remove(dir + QLatin1Char('/') + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    if (otherCopy)
+        QCOMPARE(other.take(dir), VaultWriteLock::Held);
+    QVERIFY(vault->isWrittenElsewhere());
+    auto *status = window->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+    if (otherCopy) {
+        QTRY_COMPARE_WITH_TIMEOUT(vault->writeAccess(), int(VaultWriteLock::HeldElsewhere), 5000);
+        other.release();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(vault->holdsWriteLock(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), said, 5000);
 }
 
 KW_TEST_MAIN(TestVaultSignals)

@@ -1,5 +1,5 @@
 /* Preloaded into a program under test: SIGKILLs it right after the N-th successful call of one
- * kind, so a test can stop a run at an exact write. KW_KILL_ON=rename|fsync|write, KW_KILL_AFTER=N.
+ * kind, so a test can stop a run at an exact write. KW_KILL_ON=rename|fsync|write|pwrite, KW_KILL_AFTER=N.
  * Unset, it changes nothing. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -39,3 +39,5 @@ KW_WRAP(int, renameat2, "rename", (int d1, const char *a, int d2, const char *b,
 KW_WRAP(int, fsync, "fsync", (int fd), (fd), rc == 0)
 KW_WRAP(int, fdatasync, "fsync", (int fd), (fd), rc == 0)
 KW_WRAP(ssize_t, write, "write", (int fd, const void *b, size_t n), (fd, b, n), rc > 0 && fd > 2)
+KW_WRAP(ssize_t, pwrite, "pwrite", (int fd, const void *b, size_t n, off_t o), (fd, b, n, o), rc > 0 && fd > 2)
+KW_WRAP(ssize_t, pwrite64, "pwrite", (int fd, const void *b, size_t n, off_t o), (fd, b, n, o), rc > 0 && fd > 2)

@@ -4,7 +4,7 @@
 #include <QString>
 
 // A program started with this environment is SIGKILLed right after its n-th successful call of
-// `kind` ("rename", "fsync" or "write").
+// `kind` ("rename", "fsync", "write" or "pwrite").
 QProcessEnvironment killAtEnvironment(
     const QString &kind, int n, QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
 

@@ -130,6 +130,8 @@ private slots:
     void form();
     void rows_data();
     void rows();
+    void sizeIsTheFilesOwn_data();
+    void sizeIsTheFilesOwn();
     void datesInTheLocalesForm_data();
     void datesInTheLocalesForm();
     void restoreWritesTheRevisionBack();
@@ -260,8 +262,12 @@ void TestRestoteItemDialog::rows()
     QCOMPARE(bench.list()->currentItem(), bench.list()->topLevelItem(0));
     QVERIFY(bench.restoreButton()->isEnabled());
     QTreeWidgetItem *first = bench.list()->topLevelItem(0);
-    QCOMPARE(first->text(1), FileUtils::sizeToString(first->data(1, Qt::UserRole).toULongLong()));
     QCOMPARE(first->textAlignment(1), int(Qt::AlignRight));
+    // The file's own size, as the user knows it: the stored file less its header.
+    for (int i = 0; i < bench.list()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = bench.list()->topLevelItem(i);
+        QCOMPARE(row->text(1), FileUtils::sizeToString(row->data(1, Qt::UserRole).toULongLong() - FileHeaderSize));
+    }
     // Every row shows its own time in the locale's short form, the newest first.
     QDateTime later;
     for (int i = 0; i < bench.list()->topLevelItemCount(); ++i) {
@@ -272,6 +278,29 @@ void TestRestoteItemDialog::rows()
         QVERIFY2(!later.isValid() || shown <= later, qPrintable(row->text(0)));
         later = shown;
     }
+    delete dialog;
+}
+
+void TestRestoteItemDialog::sizeIsTheFilesOwn_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an empty file") << 512 << "0 KB";
+    QTest::newRow("1.5 KB") << 1536 + 512 << "1.50 KB";
+    QTest::newRow("1 MB") << 1048576 + 512 << "1024.00 KB";
+}
+
+// A revision is listed with the size of the file it holds, not of its stored form with the header.
+void TestRestoteItemDialog::sizeIsTheFilesOwn()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QTemporaryDir folder(tmp.path() + "/case-XXXXXX");
+    RestoreBench bench(folder.path(), 3);
+    bench.putRevision(timedRevisionName(1), stored, false);
+    RestoteItemDialog *dialog = bench.open();
+    QCOMPARE(bench.list()->topLevelItemCount(), 1);
+    QCOMPARE(bench.list()->topLevelItem(0)->text(1), shown);
     delete dialog;
 }
 

@@ -9,6 +9,7 @@
 #include "utils.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
+#include "vaultwritelock.h"
 #include "vynciphers.h"
 #include "vynexception.h"
 #include "vynsettings.h"
@@ -84,6 +85,8 @@ private slots:
     void vaultPasswordFollowsTheOption();
     void setVaultPassword_data();
     void setVaultPassword();
+    void setVaultPasswordRefusedToAReader();
+    void peersOfAReaderAreLeftAsTheyAre();
     void versionsAreStored();
     void addPeer_data();
     void addPeer();
@@ -312,6 +315,72 @@ void TestVynVaultProperty::setVaultPassword()
     QCOMPARE(chain.getKey(QString(), &wrapped), int(VYNKeyChain::Done));
     QCOMPARE(wrapped.decrypt(VYNKey::fromPassword("Pa55word!", false)), 0);
     QCOMPARE(wrapped.bytes(), vault->getKey().bytes());
+}
+
+// Another program writes the vault: this one writes nothing into its folder, its key chain
+// included, and says who writes it.
+void TestVynVaultProperty::setVaultPasswordRefusedToAReader()
+{
+    VaultSetup setup(tmp.path() + "/vault", key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    QVERIFY(QFile::remove(vault->getVaultDir() + "/" + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    QCOMPARE(other.take(vault->getVaultDir()), VaultWriteLock::Held);
+    QVERIFY(vault->isWrittenElsewhere());
+    vault->heartbeat();
+    QCOMPARE(vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+    const QString chainFile = vault->getKeyChainFileName();
+    const bool existed = QFileInfo::exists(chainFile);
+    QByteArray before;
+    if (existed) {
+        QFile file(chainFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+    }
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::text("Pa55word!") << ScriptedDialogs::button(0);
+    VynVaultProperty dialog(host);
+    dialog.setVault(vault);
+    click(dialog, "btnCopyKey");
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.startsWith("Another copy of the program"),
+        qPrintable(dialogs.records.first().text));
+    QCOMPARE(QFileInfo::exists(chainFile), existed);
+    if (existed) {
+        QFile file(chainFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+}
+
+// Adding or removing a sync peer of a vault another program writes: refused and told, and no
+// list of peers is written into its folder by any path.
+void TestVynVaultProperty::peersOfAReaderAreLeftAsTheyAre()
+{
+    VaultSetup setup(tmp.path() + "/vault", key);
+    VYNVault *vault = sampleVault(setup);
+    QVERIFY(vault);
+    QVERIFY(QFile::remove(vault->getVaultDir() + "/" + VaultWriteLock::fileName()));
+    VaultWriteLock other;
+    QCOMPARE(other.take(vault->getVaultDir()), VaultWriteLock::Held);
+    QVERIFY(vault->isWrittenElsewhere());
+    vault->heartbeat();
+    const QString list = vault->getSyncListFileName();
+    QVERIFY(!QFileInfo::exists(list));
+    const QString peer = tmp.path() + "/peer";
+    QVERIFY(QDir().mkpath(peer));
+
+    ScriptedDialogs dialogs;
+    dialogs << ScriptedDialogs::paths({ peer }) << ScriptedDialogs::button(0) << ScriptedDialogs::button(0);
+    VynVaultProperty dialog(host);
+    dialog.setVault(vault);
+    click(dialog, "btnadd");
+    QCOMPARE(dialogs.records.size(), 1);
+    QVERIFY2(dialogs.records.first().text.contains("read-only"), qPrintable(dialogs.records.first().text));
+    QVERIFY(!QFileInfo::exists(list));
+    QVERIFY(VYNSync::addSyncPeer(vault, "host", peer, "/") != 0);
+    QVERIFY(!QFileInfo::exists(list));
 }
 
 void TestVynVaultProperty::versionsAreStored()

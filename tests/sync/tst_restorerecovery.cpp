@@ -4,8 +4,10 @@
 #include "restorerecovery.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "vaultservices.h"
 #include "vynciphers.h"
 #include "vyndatastream.h"
+#include "vynsettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -88,6 +90,8 @@ private slots:
     void recordProvesItself_data();
     void recordProvesItself();
     void laterRecordStays();
+    void settledRecordNeedsItsNote_data();
+    void settledRecordNeedsItsNote();
 };
 
 void TestRestoreRecovery::swapSettledOnlyAsRecorded_data()
@@ -453,6 +457,71 @@ void TestRestoreRecovery::laterRecordStays()
     QVERIFY(QFileInfo::exists(file));
     QVERIFY(RestoreRecovery::removeRecordOf(file, later.nonce));
     QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestRestoreRecovery::settledRecordNeedsItsNote_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("state");
+    QTest::newRow("a later record") << "later" << int(RestoreRecovery::RecordRead);
+    QTest::newRow("put back") << "put back" << int(RestoreRecovery::RecordSettled);
+    QTest::newRow("put back, the note dropped") << "put back, dropped" << int(RestoreRecovery::RecordSettled);
+    QTest::newRow("put back, the note from before its settling")
+        << "put back, older note" << int(RestoreRecovery::RecordSettled);
+    QTest::newRow("put back once the lost note was built anew")
+        << "put back, rebuilt" << int(RestoreRecovery::RecordSettled);
+    QTest::newRow("a later record, the note dropped") << "later, dropped" << int(RestoreRecovery::RecordSettled);
+}
+
+// A settled record is known as such by the settings' note, and a note once written that is gone
+// or older than it was proves nothing: every record is then set aside, never taken as good.
+void TestRestoreRecovery::settledRecordNeedsItsNote()
+{
+    QFETCH(QString, then);
+    QFETCH(int, state);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    VYNSettings *settings = VYNSettings::instance();
+    settings->setFileName(tmp.filePath("config.dat"));
+    QCOMPARE(settings->read(), int(VYNSettings::Done));
+    const VYNKey key;
+    VaultServices::setMasterKey(key);
+    const QString file = RestoreRecovery::recordFile(tmp.path());
+    const QString noteKey = QStringLiteral("settledRestoreRecords");
+    auto settle = [&](const QString &name) {
+        RestoreRecovery::Record record;
+        record.folder = tmp.filePath(name);
+        return RestoreRecovery::writeRecord(file, record, key) && RestoreRecovery::removeRecord(file);
+    };
+    QVERIFY(settle(QStringLiteral("Earlier")));
+    RestoreRecovery::Record record;
+    record.folder = tmp.filePath("Lost");
+    QVERIFY(RestoreRecovery::writeRecord(file, record, key));
+    const QByteArray bytes = readTestFile(file);
+    const QVariant noteBefore = settings->value(noteKey);
+    QVERIFY(RestoreRecovery::removeRecord(file));
+
+    if (then.startsWith("later")) {
+        RestoreRecovery::Record later;
+        later.folder = tmp.filePath("Later");
+        QVERIFY(RestoreRecovery::writeRecord(file, later, key));
+    } else {
+        QVERIFY(writeTestFile(file, bytes));
+    }
+    if (then.endsWith("dropped"))
+        settings->setValue(noteKey, QVariant());
+    if (then.endsWith("older note"))
+        settings->setValue(noteKey, noteBefore);
+    if (then.endsWith("rebuilt")) {
+        const QByteArray putBack = readTestFile(file);
+        settings->setValue(noteKey, QVariant());
+        QVERIFY(settle(QStringLiteral("Next")));
+        QVERIFY(writeTestFile(file, putBack));
+    }
+    RestoreRecovery::Record read;
+    QCOMPARE(int(RestoreRecovery::readRecord(file, key, &read)), state);
+    VaultServices::clearMasterKey();
+    settings->setFileName(QString());
 }
 
 KW_TEST_GUILESS_MAIN(TestRestoreRecovery)

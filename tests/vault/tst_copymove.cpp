@@ -52,6 +52,7 @@ private slots:
     void crossVaultMoveOfNeverOpenedFolder();
     void crossVaultCopyOfNeverOpenedFolder();
     void crossVaultMoveFailingStorageChangesNothing();
+    void crossVaultMoveWhoseTargetCannotSaveKeepsTheSource_data();
     void crossVaultMoveWhoseTargetCannotSaveKeepsTheSource();
     void unreadableFolderFails_data();
     void unreadableFolderFails();
@@ -597,33 +598,84 @@ void TestCopyMove::crossVaultMoveFailingStorageChangesNothing()
     QCOMPARE(plainOf(QStringLiteral("Home/Docs")), QByteArray("kept"));
 }
 
+void TestCopyMove::crossVaultMoveWhoseTargetCannotSaveKeepsTheSource_data()
+{
+    QTest::addColumn<QString>("source");
+    // What Home holds at the moved item's name: "", a file or a folder (holding c.txt).
+    QTest::addColumn<QString>("replaced");
+    // Into Home's folder Inbox: its own index is written before "index.dat" fails.
+    QTest::addColumn<bool>("intoFolder");
+    QTest::newRow("file") << "Work/Docs/a.txt"
+                          << "" << false;
+    QTest::newRow("file over a file") << "Work/Docs/a.txt"
+                                      << "file" << false;
+    QTest::newRow("folder") << "Work/Docs"
+                            << "" << false;
+    QTest::newRow("folder over a folder") << "Work/Docs"
+                                          << "folder" << false;
+    QTest::newRow("file over a file in a folder") << "Work/Docs/a.txt"
+                                                  << "file" << true;
+}
+
 // The target vault's index cannot be written: the source lets go of nothing, in memory or on
-// disk, and after a reload of both the item is where it was and nowhere else.
+// disk, what the item would have replaced stays, and nothing carried is left in the target's
+// folder; after a reload of both each item is where it was and nowhere else.
 void TestCopyMove::crossVaultMoveWhoseTargetCannotSaveKeepsTheSource()
 {
+    QFETCH(QString, source);
+    QFETCH(QString, replaced);
+    QFETCH(bool, intoFolder);
+    const QString name = source.section(QLatin1Char('/'), -1);
+    const QString targetPath = intoFolder ? QStringLiteral("Home/Inbox") : QStringLiteral("Home");
+    const QString homePath = targetPath + QLatin1Char('/') + name;
     VYNVault *home = makeVault(QStringLiteral("Home"), CipherAes128, VYNKey());
     QVERIFY(home);
+    VYNItemContainer *into
+        = intoFolder ? static_cast<VYNItemContainer *>(home->addFolder(QStringLiteral("Inbox"))) : home;
+    const QByteArray homeContent("home's own");
+    if (replaced == QLatin1String("file"))
+        QVERIFY(addEncrypted(into, name, homeContent));
+    else if (replaced == QLatin1String("folder"))
+        QVERIFY(addEncrypted(into->addFolder(name), QStringLiteral("c.txt"), homeContent));
     QCOMPARE(home->save(), int(VYNException::NoError));
+    VYNItem *homeItem = item(homePath);
+    VYNItem *moved = item(source);
+    VYNItemContainer *oldParent = moved->getParent();
+    const QUuid idA = fileA->getUuid();
     const QStringList blocked { home->getIndexFileName(), home->getJournalFileName() };
-    for (const QString &name : blocked) {
-        QFile::rename(name, name + QStringLiteral(".aside"));
-        QVERIFY(QDir().mkpath(name + QStringLiteral("/blocked")));
+    for (const QString &blockedName : blocked) {
+        QFile::rename(blockedName, blockedName + QStringLiteral(".aside"));
+        QVERIFY(QDir().mkpath(blockedName + QStringLiteral("/blocked")));
     }
     const QMap<QString, QByteArray> sourceBefore = folderBytes(work->getVaultDir());
+    const QMap<QString, QByteArray> targetBefore = folderBytes(home->getVaultDir());
 
-    QVERIFY(!VYNFileSystem::instance()->moveItem(QStringLiteral("Work/Docs/a.txt"), QStringLiteral("Home")));
+    QVERIFY(!VYNFileSystem::instance()->moveItem(source, targetPath));
     settle();
-    for (const QString &name : blocked) {
-        QVERIFY(QDir(name).removeRecursively());
-        QFile::rename(name + QStringLiteral(".aside"), name);
+    // The save took its journal's lock: no stored data. Inbox's index written before the
+    // failure names what was carried: that goes with the next save.
+    QMap<QString, QByteArray> targetAfter = folderBytes(home->getVaultDir());
+    targetAfter.remove(QStringLiteral(".journal.lock"));
+    if (!intoFolder)
+        QCOMPARE(targetAfter, targetBefore);
+    for (const QString &blockedName : blocked) {
+        QVERIFY(QDir(blockedName).removeRecursively());
+        QFile::rename(blockedName + QStringLiteral(".aside"), blockedName);
     }
-    QCOMPARE(fileA->getParent(), static_cast<VYNItemContainer *>(docs));
-    QVERIFY(!item(QStringLiteral("Home/a.txt")));
+    QCOMPARE(moved->getParent(), oldParent);
+    QCOMPARE(item(homePath), homeItem);
     QCOMPARE(folderBytes(work->getVaultDir()), sourceBefore);
     reopen(work);
-    reload(home);
+    reopen(home);
     QCOMPARE(plainOf(QStringLiteral("Work/Docs/a.txt")), contentA);
-    QVERIFY(!item(QStringLiteral("Home/a.txt")));
+    if (replaced.isEmpty())
+        QVERIFY(!item(homePath));
+    else if (replaced == QLatin1String("file"))
+        QCOMPARE(plainOf(homePath), homeContent);
+    else
+        QCOMPARE(plainOf(homePath + QStringLiteral("/c.txt")), homeContent);
+    settle();
+    QVERIFY(!QFileInfo::exists(VYNFile::storagePath(home->getVaultDir(), idA)));
 }
 
 void TestCopyMove::unreadableFolderFails_data()

@@ -137,6 +137,7 @@ private slots:
     void journalNeverOutgrowsWhatALoadReads();
     void journalThatCouldNotGrowKeepsItsEntries();
     void journalThatCouldNotGrowGivesItsRoomBack();
+    void appendOnADriveFilledFromOutsideAnswersNoSpace();
 
 private:
     // Names of /F as a new process loads the vault folder.
@@ -643,6 +644,25 @@ void TestFailedSaves::journalThatCouldNotGrowGivesItsRoomBack()
     QCOMPARE(ops.fsyncdir("/F"), 0);
     QVERIFY2(freeBytes(disk) >= left / 2, qPrintable(QString::number(freeBytes(disk))));
     QCOMPARE(storedNamesOfF(), QStringList { "b.txt" });
+}
+
+// A short append, which the stored file's last block still holds, on a drive another program
+// filled after the room was judged: answered "no space", as a disk answers, and not made.
+void TestFailedSaves::appendOnADriveFilledFromOutsideAnswersNoSpace()
+{
+    NEED_VAULT("4m", false);
+    vault->room().setFolder(QString());
+    FuseOperations ops(vault);
+    const Filled filler = fillFile(disk + "/filler");
+    QCOMPARE(filler.error, ENOSPC);
+    quint64 handle = 0;
+    QCOMPARE(ops.open("/e.txt", handle), 0);
+    QCOMPARE(ops.write("/e.txt", " more", 5, 7, handle), -ENOSPC);
+    QCOMPARE(ops.release("/e.txt", handle), 0);
+    QVERIFY(QFile::remove(disk + "/filler"));
+    const std::unique_ptr<VaultSetup> loaded = loadStored(setup->dir, key);
+    QVERIFY(loaded);
+    QCOMPARE(decryptedContent(loaded->vault->findItem("/e.txt"), tmp.path() + "/out-e"), QByteArray("earlier"));
 }
 
 KW_TEST_GUILESS_MAIN(TestFailedSaves)

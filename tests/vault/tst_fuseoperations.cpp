@@ -91,6 +91,8 @@ private slots:
     void fsyncSavesWhatChanged();
     void fsyncOfFailedSaveGivesIoError_data();
     void fsyncOfFailedSaveGivesIoError();
+    void dataChangeTheJournalCannotTakeIsNotMade_data();
+    void dataChangeTheJournalCannotTakeIsNotMade();
     void readOnlyFsyncAfterSaveKeepsTheRecord();
     void removedDataWaitsForTheSave_data();
     void removedDataWaitsForTheSave();
@@ -876,6 +878,14 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
     const QString index = setup->dir + "/index.dat";
     const QString journal = setup->dir + "/journal.dat";
     const QByteArray oldIndex = readTestFile(index);
+    // Answered while the journal could still take it.
+    quint64 handle = 0;
+    if (folder) {
+        QCOMPARE(ops->mkdir(synced + "/New"), 0);
+    } else {
+        QCOMPARE(ops->open(synced, handle), 0);
+        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), 7);
+    }
     // rename(2) refuses to replace a folder with content, for root too; neither the journal nor a
     // save can keep a change.
     for (const QString &path : { index, journal }) {
@@ -883,16 +893,19 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
         QVERIFY(QDir().mkpath(path + "/keep"));
     }
 
-    quint64 handle = 0;
     LogCapture log;
-    // The change itself is answered EIO, and so is the promise. The folder's own index is written;
-    // the vault's, which names the folder, is not.
+    // A change now is answered EIO and not made; the promise is answered EIO too.
     if (folder) {
-        QCOMPARE(ops->mkdir(synced + "/New"), -EIO);
+        QCOMPARE(ops->mkdir(synced + "/Refused"), -EIO);
+        QVERIFY(!vault->findItem(synced + "/Refused"));
+        quint64 made = 0;
+        QCOMPARE(ops->create(synced + "/refused.txt", O_RDWR, made), -EIO);
+        QVERIFY(!vault->findItem(synced + "/refused.txt"));
+        QCOMPARE(ops->rename(synced + "/New", synced + "/Renamed"), -EIO);
+        QVERIFY(vault->findItem(synced + "/New"));
+        QVERIFY(!vault->findItem(synced + "/Renamed"));
         QCOMPARE(ops->fsyncdir("/"), -EIO);
     } else {
-        QCOMPARE(ops->open(synced, handle), 0);
-        QCOMPARE(ops->write(synced, "fsynced", 7, 0, handle), -EIO);
         QCOMPARE(ops->flush(synced, handle, true), -EIO);
     }
     QVERIFY(vault->isSaveNeeded());
@@ -907,6 +920,8 @@ void TestFuseOperations::fsyncOfFailedSaveGivesIoError()
     QVERIFY(disk);
     if (folder) {
         QVERIFY(disk->vault->findItem(synced + "/New"));
+        QVERIFY(!disk->vault->findItem(synced + "/Refused"));
+        QVERIFY(!disk->vault->findItem(synced + "/refused.txt"));
     } else {
         QCOMPARE(plainOf(disk->vault, synced), QByteArray("fsynced"));
         QCOMPARE(ops->release(synced, handle), 0);
@@ -1068,6 +1083,55 @@ void TestFuseOperations::lostStorageIsAnError()
     QVERIFY(!QFile::exists(stored));
 }
 
+void TestFuseOperations::dataChangeTheJournalCannotTakeIsNotMade_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : { "write", "append", "ftruncate", "truncate" })
+        QTest::newRow(change) << QString(change);
+}
+
+// A saved file's first change since the save, when the journal has room written ahead but neither
+// it nor a full save can be written: answered EIO before the data change, and the stored data stay
+// as they were.
+void TestFuseOperations::dataChangeTheJournalCannotTakeIsNotMade()
+{
+    QFETCH(QString, change);
+    QVERIFY(writeAll("/top.txt", "saved content"));
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    QVERIFY(!vault->saveVaultVersion());
+    // Another change begins the journal, with its room ahead.
+    QCOMPARE(ops->mkdir("/Docs/New"), 0);
+    quint64 handle = 0;
+    QCOMPARE(ops->open("/top.txt", handle), 0);
+    // Neither the journal nor a full save can be written now.
+    const QString index = setup->dir + "/index.dat";
+    const QString journal = setup->dir + "/journal.dat";
+    const QByteArray oldIndex = readTestFile(index);
+    for (const QString &path : { index, journal }) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path + "/keep"));
+    }
+
+    int answered = 0;
+    if (change == "write")
+        answered = ops->write("/top.txt", "CHANGED", 7, 0, handle);
+    else if (change == "append")
+        answered = ops->write("/top.txt", " and more", 9, 13, handle);
+    else if (change == "ftruncate")
+        answered = ops->ftruncate("/top.txt", 4, handle);
+    else
+        answered = ops->truncate("/top.txt", 4);
+    QCOMPARE(answered, -EIO);
+    QCOMPARE(ops->release("/top.txt", handle), 0);
+    QCOMPARE(vault->findItem("/top.txt")->getSize(), qint64(13));
+    for (const QString &path : { index, journal })
+        QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(writeTestFile(index, oldIndex));
+    std::unique_ptr<VaultSetup> disk = fromDisk();
+    QVERIFY(disk);
+    QCOMPARE(plainOf(disk->vault, "/top.txt"), QByteArray("saved content"));
+}
+
 void TestFuseOperations::shortStorageIsReadOrRefused_data()
 {
     QTest::addColumn<QString>("how");
@@ -1075,8 +1139,8 @@ void TestFuseOperations::shortStorageIsReadOrRefused_data()
     QTest::newRow("decrypted whole") << "decrypt";
 }
 
-// The mount reads a short stored file as far as it holds, its record following; a decryption out
-// of the vault refuses it, since a shorter copy would be reported done.
+// The mount reads a short stored file as far as it holds, its record kept and the damage told; a
+// decryption out of the vault refuses it, since a shorter copy would be reported done.
 void TestFuseOperations::shortStorageIsReadOrRefused()
 {
     QFETCH(QString, how);
@@ -1090,9 +1154,9 @@ void TestFuseOperations::shortStorageIsReadOrRefused()
     if (how == "mount") {
         quint64 handle = 0;
         QCOMPARE(ops->open("/Docs/a.txt", handle), 0);
-        // Read as far as the stored data holds, and the record follows it, told in the log.
-        QCOMPARE(file->getSize(), qint64(100000));
-        QVERIFY(log.count('W', "the record follows the stored data") >= 1);
+        // Read as far as the stored data holds; the record stays, and the damage is told.
+        QCOMPARE(file->getSize(), qint64(200000));
+        QCOMPARE(log.count('E', "damaged, the record kept"), 1);
         QByteArray buffer(65536, '\0');
         QCOMPARE(ops->read("/Docs/a.txt", buffer.data(), 65536, 0, handle), 65536);
         QCOMPARE(buffer, content.left(65536));

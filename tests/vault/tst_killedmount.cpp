@@ -3,9 +3,11 @@
 // commits; the same on a drive that refuses advisory locks, where the token stands in for the lock.
 // A second program reading the vault meanwhile answers its reads without EIO.
 
+#include "killshim.h"
 #include "mounttestutil.h"
 #include "testmain.h"
 #include "testutil.h"
+#include "tmpfs.h"
 #include "vaultservices.h"
 #include "vaulttestfixture.h"
 #include "vynexception.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +24,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -84,13 +88,16 @@ struct Program
 {
     ServedMount served;
 
-    // lockless: the drive refuses advisory locks, and the program writes under its token.
-    bool start(
-        const QString &dir, const QString &home, const VYNKey &key, const QString &autosave, bool lockless = false)
+    // Killed at once after its killAtWrite-th positioned write, when given; lockless: the drive
+    // refuses advisory locks, and the program writes under its token.
+    bool start(const QString &dir, const QString &home, const VYNKey &key, const QString &autosave, int killAtWrite = 0,
+        bool lockless = false)
     {
         QDir().mkpath(home);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
+        if (killAtWrite > 0)
+            environment = killAtEnvironment("pwrite", killAtWrite, environment);
         served.helper.setProcessEnvironment(environment);
         QStringList arguments { dir, "Work", "open", autosave };
         if (lockless)
@@ -118,10 +125,18 @@ private slots:
     void aDatabaseKeepsEveryCommitThroughKills();
     void theReaderAnswersWhileTheWriterRewrites_data();
     void theReaderAnswersWhileTheWriterRewrites();
+    void aChangeOnAFullDriveIsKeptOrNotMade_data();
+    void aChangeOnAFullDriveIsKeptOrNotMade();
+    void aGrowthKilledPartWayLeavesTheOldOrTheNewLength_data();
+    void aGrowthKilledPartWayLeavesTheOldOrTheNewLength();
+    void emptyingAFileOnAFullDriveKeepsOneOfItsContents_data();
+    void emptyingAFileOnAFullDriveKeepsOneOfItsContents();
 
 private:
     // A saved vault with /doc.bin (docSize random bytes), /Sub/ and /Empty/.
     QString savedVault(const QString &label);
+    // The same at dir, its file of content.
+    bool savedVaultAt(const QString &dir, const QByteArray &content);
     // The vault as the next program loads it; null when it does not load.
     VYNVault *loadAfresh(VaultSetup &setup);
 
@@ -150,6 +165,12 @@ QString TestKilledMount::savedVault(const QString &label)
     if (!makeSavedVault(dir, key, { "Sub/", "Empty/", "doc.bin" }, tmp.path() + "/sources/" + label, doc))
         return QString();
     return dir;
+}
+
+bool TestKilledMount::savedVaultAt(const QString &dir, const QByteArray &content)
+{
+    VaultServices::setMountType(VaultServices::MountNone);
+    return makeSavedVault(dir, key, { "Sub/", "Empty/", "doc.bin" }, dir + "-sources", content);
 }
 
 VYNVault *TestKilledMount::loadAfresh(VaultSetup &setup)
@@ -195,7 +216,7 @@ void TestKilledMount::aDataChangeOutlivesTheKill()
     const QString dir = savedVault("data-" + label);
     QVERIFY(!dir.isEmpty());
     Program program;
-    QVERIFY(program.start(dir, tmp.path() + "/home-data-" + label, key, noAutosave, lockless));
+    QVERIFY(program.start(dir, tmp.path() + "/home-data-" + label, key, noAutosave, 0, lockless));
     const QString path = program.at("/doc.bin");
     const QByteArray ten("ten bytes!");
     int answered = -1;
@@ -252,7 +273,7 @@ void TestKilledMount::aTreeChangeOutlivesTheKill()
     const QString dir = savedVault("tree-" + label);
     QVERIFY(!dir.isEmpty());
     Program program;
-    QVERIFY(program.start(dir, tmp.path() + "/home-tree-" + label, key, noAutosave, lockless));
+    QVERIFY(program.start(dir, tmp.path() + "/home-tree-" + label, key, noAutosave, 0, lockless));
     const qint64 stamp = 978307200; // 2001-01-01 00:00 UTC
     int answered = -1;
     if (change == "unlink") {
@@ -343,7 +364,7 @@ void TestKilledMount::aDatabaseKeepsEveryCommitThroughKills()
     const int kills = 20;
     for (int round = 0; round <= kills; ++round) {
         Program program;
-        QVERIFY(program.start(dir, tmp.path() + "/home-" + label, key, "0", lockless));
+        QVERIFY(program.start(dir, tmp.path() + "/home-" + label, key, "0", 0, lockless));
         // Without locks the killed program's token stands until it is stale: read-only until then.
         if (lockless)
             QVERIFY(program.served.waitForAccess({ VaultWriteLock::Unsupported }, 30000));
@@ -415,6 +436,204 @@ void TestKilledMount::theReaderAnswersWhileTheWriterRewrites()
         QVERIFY2(seen == doc || seen == rewritten, qPrintable(QString("%1 bytes").arg(seen.size())));
     else
         QCOMPARE(seen.size(), docSize);
+}
+
+namespace {
+
+// What the mount lists at the top and in /Sub.
+QStringList listing(const QString &point)
+{
+    const auto names = [](const QString &at) { return QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+    return names(point) + QStringList { "--" } + names(point + "/Sub");
+}
+
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs st;
+    return ::statvfs(encoded(path).constData(), &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+}
+
+}
+
+void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : { "unlink", "create", "rename", "append" })
+        QTest::newRow(change) << QString(change);
+}
+
+// On a drive another program filled, a change through the mount either answers 0 and is there
+// after a kill and a fresh load, or answers ENOSPC and is not made: not in the listing, not after
+// the load. A refused removal works once room is made, and gives the room of its data back.
+void TestKilledMount::aChangeOnAFullDriveIsKeptOrNotMade()
+{
+    QFETCH(QString, change);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString drivePath = tmp.path() + "/full-" + change;
+    Tmpfs drive(drivePath, "size=8m");
+    KW_NEED_TMPFS(drive);
+    const QString dir = drivePath + "/vault";
+    const QByteArray big = randomBytes(1024 * 1024, 81);
+    QVERIFY(savedVaultAt(dir, big));
+    Program program;
+    QVERIFY(program.start(dir, tmp.path() + "/home-full-" + change, key, noAutosave));
+    const QStringList before = listing(program.at(""));
+    const QString filler = drivePath + "/filler";
+    QVERIFY(fillDrive(filler));
+    int answered = -1;
+    if (change == "unlink")
+        answered = answer(::unlink(encoded(program.at("/doc.bin")).constData()) == 0);
+    else if (change == "create")
+        answered = onFile(program.at("/Sub/new.txt"), O_WRONLY | O_CREAT | O_EXCL, [](int) { return 0; });
+    else if (change == "append")
+        answered = onFile(
+            program.at("/doc.bin"), O_WRONLY | O_APPEND, [](int fd) { return answer(::write(fd, "more", 4) == 4); });
+    else
+        answered = answer(
+            ::rename(encoded(program.at("/doc.bin")).constData(), encoded(program.at("/Sub/moved.bin")).constData())
+            == 0);
+    qInfo() << change << "answered" << std::strerror(answered);
+    QVERIFY2(answered == 0 || answered == ENOSPC, std::strerror(answered));
+    const bool made = answered == 0;
+    if (!made)
+        QCOMPARE(listing(program.at("")), before);
+    QVERIFY(QFile::remove(filler));
+    if (!made && change == "unlink") {
+        const qint64 freeBefore = freeBytes(drivePath);
+        QCOMPARE(answer(::unlink(encoded(program.at("/doc.bin")).constData()) == 0), 0);
+        // The data go once the index that no longer names them is saved.
+        const int root = ::open(encoded(program.at("")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(root >= 0);
+        QCOMPARE(answer(::fsync(root) == 0), 0);
+        ::close(root);
+        QTRY_VERIFY_WITH_TIMEOUT(freeBytes(drivePath) > freeBefore + big.size() / 2, 10000);
+    }
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    const QString out = tmp.path() + "/out/full-" + change;
+    if (change == "unlink") {
+        QVERIFY(!vault->findItem("/doc.bin"));
+    } else if (change == "create") {
+        QCOMPARE(vault->findItem("/Sub/new.txt") != nullptr, made);
+    } else if (change == "append") {
+        QCOMPARE(decryptedContent(vault->findItem("/doc.bin"), out), made ? big + "more" : big);
+    } else {
+        QCOMPARE(vault->findItem("/doc.bin") == nullptr, made);
+        QCOMPARE(decryptedContent(vault->findItem(made ? "/Sub/moved.bin" : "/doc.bin"), out), big);
+    }
+}
+
+void TestKilledMount::aGrowthKilledPartWayLeavesTheOldOrTheNewLength_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("through its descriptor") << false;
+    QTest::newRow("by name") << true;
+}
+
+// The saved file grown by 8 MiB of zeros, the program killed part-way through the zeros: the next
+// load has the file at its old length or at its new one, never between, and its first open tells
+// no damage.
+void TestKilledMount::aGrowthKilledPartWayLeavesTheOldOrTheNewLength()
+{
+    QFETCH(bool, byName);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    if (!killShimUsable())
+        QSKIP("the kill shim cannot be preloaded into a sanitizer build");
+    const QString label = byName ? "growth-by-name" : "growth";
+    const QString dir = savedVault(label);
+    QVERIFY(!dir.isEmpty());
+    const qint64 grownSize = 8 << 20;
+    {
+        Program program;
+        // The journal's room and entry, then the zeros: 256 KiB each write.
+        QVERIFY(program.start(dir, tmp.path() + "/home-" + label, key, noAutosave, 12));
+        const QByteArray path = encoded(program.at("/doc.bin"));
+        int grown = 0;
+        if (byName) {
+            grown = answer(::truncate(path.constData(), grownSize) == 0);
+        } else {
+            const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            grown = answer(::ftruncate(fd, grownSize) == 0);
+            ::close(fd);
+        }
+        qInfo() << "ftruncate answered" << std::strerror(grown);
+        program.served.helper.waitForFinished(5000);
+        QCOMPARE(program.served.helper.exitStatus(), QProcess::CrashExit);
+    }
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    auto *file = qobject_cast<VYNFile *>(vault->findItem("/doc.bin"));
+    QVERIFY(file);
+    const qint64 size = file->getSize();
+    QVERIFY2(size == docSize || size == grownSize, qPrintable(QString::number(size)));
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), size + FileHeaderSize);
+    QSignalSpy told(vault, &VYNVault::storedDataDamaged);
+    QVERIFY(file->open(QIODevice::ReadOnly));
+    file->release();
+    const QByteArray content = decryptedContent(file, tmp.path() + "/out/" + label);
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(content.left(docSize), doc);
+    QCOMPARE(content.size(), int(size));
+}
+
+void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents_data()
+{
+    QTest::addColumn<bool>("changedBefore"); // a change before the drive filled began the journal
+    QTest::newRow("first change") << false;
+    QTest::newRow("after another change") << true;
+}
+
+// A saved 1 MiB file emptied on a drive another program filled: the truncation is refused, or
+// answered and then, with room made, "hello" is written and synced. The file holds "hello" or its
+// old content through the mount and after a kill and a fresh load, and always opens.
+void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents()
+{
+    QFETCH(bool, changedBefore);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString drivePath = tmp.path() + "/full-emptied-" + QString::number(changedBefore);
+    Tmpfs drive(drivePath, "size=8m");
+    KW_NEED_TMPFS(drive);
+    const QString dir = drivePath + "/vault";
+    const QByteArray big = randomBytes(1024 * 1024, 82);
+    QVERIFY(savedVaultAt(dir, big));
+    Program program;
+    QVERIFY(program.start(dir, tmp.path() + "/home-full-emptied-" + QString::number(changedBefore), key, noAutosave));
+    const QString filler = drivePath + "/filler";
+    const QString path = program.at("/doc.bin");
+    const int fd = ::open(encoded(path).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    if (changedBefore)
+        QCOMPARE(answer(::mkdir(encoded(program.at("/Made")).constData(), 0700) == 0), 0);
+    QVERIFY(fillDrive(filler));
+    const int cut = answer(::ftruncate(fd, 0) == 0);
+    qInfo() << "ftruncate answered" << std::strerror(cut);
+    QVERIFY(QFile::remove(filler));
+    const QByteArray hello("hello");
+    if (cut == 0) {
+        QCOMPARE(writeAt(fd, hello, 0), 0);
+        QCOMPARE(answer(::fsync(fd) == 0), 0);
+    }
+    QCOMPARE(answer(::close(fd) == 0), 0);
+    const QByteArray expected = cut == 0 ? hello : big;
+    const QByteArray seen = readThrough(path);
+    QVERIFY2(seen == expected, seen.left(40).constData());
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    QCOMPARE(decryptedContent(
+                 vault->findItem("/doc.bin"), tmp.path() + "/out/full-emptied-" + QString::number(changedBefore)),
+        expected);
 }
 
 KW_TEST_GUILESS_MAIN(TestKilledMount)

@@ -128,10 +128,12 @@ private slots:
     void clearWipesWhatAnEditorLeftBeside();
     void editOfAFileChangedElsewhereIsKept_data();
     void editOfAFileChangedElsewhereIsKept();
+    void offeredCopyGoesToTheChosenFolder();
     void otherFileChangedElsewhereLetsTheEditIn();
     void busyFolderMakesTheEditWait();
     void editInAVaultWrittenElsewhereWaitsForIt();
     void editOfAFileTheWriterChangedGoesBeside();
+    void editKeptAtTheLockGoesBesideALaterChange();
     void copyLeftByACrash_data();
     void copyLeftByACrash();
     void goneItemIsReported_data();
@@ -677,6 +679,73 @@ void TestOpenedCopies::editOfAFileTheWriterChangedGoesBeside()
     QVERIFY(check.vault->findItem("/a/" + beside->getName()));
 }
 
+// An edit made in a reader, its copy kept aside at the lock, its time ahead of the writer's later
+// change of the file (another machine's clock): the logon after the takeover judges the copy by
+// the file it was made from, not by a clock. The writer's version keeps the name, the edit goes
+// beside it, and the user is told.
+void TestOpenedCopies::editKeptAtTheLockGoesBesideALaterChange()
+{
+    VYNVault *vault = nullptr;
+    QVERIFY(storedLetter(vault));
+    const QString dir = vault->getVaultDir();
+    vault->unload();
+    auto writer = std::make_unique<VaultSetup>(dir, key, "Home");
+    QVERIFY(writer->open(key) && writer->vault->load() == 0);
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->isWrittenElsewhere());
+    VYNFile *file = nullptr;
+    const QString path = openLetterOf(vault, file);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(writeTestFile(path, "edited in the reader"));
+    QCOMPARE(FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(60)), 0);
+    watcher->on_fileChanged(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), 10000);
+
+    const QString source = tmp.filePath("src/by-the-writer");
+    QVERIFY(writeTestFile(source, "changed by the writer"));
+    qobject_cast<VYNFile *>(writer->vault->findItem("/a/letter.txt"))->encrypt(source);
+    QCOMPARE(writer->vault->save(), 0);
+    // The lock: the edit, not in the vault, is kept aside.
+    watcher->clear();
+    vault->unload();
+    QCOMPARE(heldCopies().size(), 1);
+    writer.reset();
+
+    // The logon: this program writes the vault now.
+    QCOMPARE(vault->load(), 0);
+    QVERIFY(vault->holdsWriteLock());
+    reported.clear();
+    const OpenedCopies::Recovery recovery = watcher->recoverKeptCopies();
+    QThreadPool::globalInstance()->waitForDone();
+    auto *folder = qobject_cast<VYNItemContainer *>(vault->findItem("/a"));
+    QVERIFY(folder);
+    QCOMPARE(folder->childCount(), 2);
+    auto *named = qobject_cast<VYNFile *>(folder->findChild("letter.txt"));
+    QVERIFY(named);
+    QCOMPARE(decrypted(named), QByteArray("changed by the writer"));
+    VYNFile *beside = nullptr;
+    for (int i = 0; i < folder->childCount(); ++i) {
+        if (folder->childAt(i) != named)
+            beside = qobject_cast<VYNFile *>(folder->childAt(i));
+    }
+    QVERIFY(beside);
+    QVERIFY2(QRegularExpression("^letter \\(conflict \\d{4}-\\d\\d-\\d\\d \\d{6}\\)\\.txt$")
+                 .match(beside->getName())
+                 .hasMatch(),
+        qPrintable(beside->getName()));
+    QCOMPARE(decrypted(beside), QByteArray("edited in the reader"));
+    const QString told = recovery.text() + recovery.offerText();
+    QVERIFY2(told.contains(beside->getName()) && told.contains("Home/a/letter.txt"), qPrintable(told));
+    QVERIFY(heldCopies().isEmpty());
+
+    // What a fresh load of the vault holds: both.
+    VaultSetup check(dir, key, "Home");
+    vault->unload();
+    QVERIFY(check.open(key) && check.vault->load() == 0);
+    QVERIFY(check.vault->findItem("/a/letter.txt"));
+    QVERIFY(check.vault->findItem("/a/" + beside->getName()));
+}
+
 void TestOpenedCopies::copyLeftByACrash_data()
 {
     QTest::addColumn<bool>("edited"); // the copy saved by its editor before the crash
@@ -686,11 +755,17 @@ void TestOpenedCopies::copyLeftByACrash_data()
     QTest::addColumn<bool>("waits"); // the copy is still kept aside for a later logon
     QTest::newRow("edited") << true << "" << QByteArray("edited before the crash") << "written back" << false;
     QTest::newRow("not edited") << false << "" << QByteArray("stored") << "" << false;
-    // Changed elsewhere meanwhile: the edit is offered to the user, never wiped.
+    // Gone meanwhile: the edit is offered to the user, never wiped.
     QTest::newRow("edited, its file deleted since")
         << true << "deleted" << QByteArray() << "changed or removed elsewhere" << true;
+    // Changed since the copy was made, whatever the dates say: the edit goes in beside it.
     QTest::newRow("edited, its file newer")
-        << true << "newer" << QByteArray("stored") << "changed or removed elsewhere" << true;
+        << true << "newer" << QByteArray("stored") << "kept beside its file" << false;
+    QTest::newRow("edited, its file older")
+        << true << "older" << QByteArray("stored") << "kept beside its file" << false;
+    // Kept by an earlier version, with no note of what it was made from: still read, by the dates.
+    QTest::newRow("edited, kept without its origin")
+        << true << "no origin" << QByteArray("edited before the crash") << "written back" << false;
     QTest::newRow("edited, its vault not loaded")
         << true << "unloaded" << QByteArray("stored") << "its vault is not open" << true;
     QTest::newRow("edited, its vault no longer listed")
@@ -726,7 +801,14 @@ void TestOpenedCopies::copyLeftByACrash()
         QVERIFY(vault->removeItem(QStringLiteral("letter.txt")));
     else if (meanwhile == "newer")
         file->setModified(oldDate.addSecs(7200));
-    else if (meanwhile == "unloaded")
+    else if (meanwhile == "older")
+        file->setModified(oldDate.addSecs(-7200));
+    else if (meanwhile == "no origin") {
+        QDirIterator notes(FileUtils::heldFolder(tempRoot()), { "opened-from" }, QDir::Files | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        QVERIFY(notes.hasNext());
+        QVERIFY(QFile::remove(notes.next()));
+    } else if (meanwhile == "unloaded")
         vault->unload();
     else if (meanwhile == "unlisted")
         resetFileSystemRoot();
@@ -1286,7 +1368,7 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept_data()
 }
 
 // Two programs on one vault: A saves a new content of the file B has open; B's write-back of its
-// own edit is refused, B is told, and the edit is kept through B's lock and offered at its logon.
+// own edit is refused, B is told, and the edit is kept through B's lock; at its logon it goes beside A's version.
 // So also when B has not read A's index yet: A's content is never written over. Where B had read
 // it before the edit, the edit goes in beside A's version, and B is told so.
 void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
@@ -1375,22 +1457,46 @@ void TestOpenedCopies::editOfAFileChangedElsewhereIsKept()
 
     watcher->clear();
     QCOMPARE(heldCopies().size(), 1);
+    // The logon: the edit was made from the letter before A's change, so A's version keeps the
+    // name and the edit goes in beside it, told.
     const OpenedCopies::Recovery recovery = OpenedCopies::recoverHeldCopies(tempRoot());
-    QCOMPARE(recovery.offeredNames, QStringList { "Home/a/letter.txt" });
+    QVERIFY(recovery.offered.isEmpty());
+    QCOMPARE(recovery.keptBeside.size(), 1);
+    QVERIFY2(recovery.keptBeside.first().startsWith("Home/a/letter.txt: letter (conflict "),
+        qPrintable(recovery.keptBeside.first()));
+    QVERIFY2(recovery.text().contains(recovery.keptBeside.first()), qPrintable(recovery.text()));
+    QVERIFY(heldCopies().isEmpty());
+    const QString besideName = recovery.keptBeside.first().section(QStringLiteral(": "), 1);
+    QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/" + besideName))), QByteArray("B's edit"));
+    QCOMPARE(decrypted(qobject_cast<VYNFile *>(vault->findItem("/a/letter.txt"))), QByteArray("A's change"));
+}
+
+// A kept copy no logon can write back (its vault no longer listed) is offered: moved into the
+// folder the user chooses under a free name, or left where it is when that folder cannot take it.
+void TestOpenedCopies::offeredCopyGoesToTheChosenFolder()
+{
+    VYNVault *vault = addRootVault(tmp.filePath("rootvault"), key, "Home");
+    VYNFile *file = storeFile(vault, "letter.txt", "stored");
+    QVERIFY(file);
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    crashWithEditedCopy(file, QByteArray("edited before the crash"));
+    QCOMPARE(OpenedCopies::holdChangedCopies(tempRoot()).moved, 1);
+    QDir(tempRoot()).removeRecursively();
+    resetFileSystemRoot();
+    const OpenedCopies::Recovery recovery = OpenedCopies::recoverHeldCopies(tempRoot());
+    QCOMPARE(recovery.offeredNames, QStringList { "Home/letter.txt" });
     QCOMPARE(recovery.offered.size(), 1);
     QVERIFY2(recovery.offerText().contains(recovery.offered.first()), qPrintable(recovery.offerText()));
     const QString chosen = tmp.filePath("chosen");
     QVERIFY(QDir().mkpath(chosen));
     QVERIFY(writeTestFile(chosen + "/letter.txt", "already there"));
-    // A folder that cannot take it leaves the copy where it is, named by its own place.
     QStringList left;
     QCOMPARE(OpenedCopies::keepOfferedIn(recovery.offered, tmp.filePath("no such folder"), &left), 0);
     QCOMPARE(left, recovery.offered);
     QCOMPARE(OpenedCopies::keepOfferedIn(recovery.offered, chosen), 1);
-    QCOMPARE(readTestFile(chosen + "/letter (1).txt"), QByteArray("B's edit"));
+    QCOMPARE(readTestFile(chosen + "/letter (1).txt"), QByteArray("edited before the crash"));
     QCOMPARE(readTestFile(chosen + "/letter.txt"), QByteArray("already there"));
     QVERIFY(heldCopies().isEmpty());
-    QCOMPARE(decrypted(now), QByteArray("A's change"));
     QDir(chosen).removeRecursively();
 }
 

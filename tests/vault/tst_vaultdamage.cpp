@@ -74,6 +74,8 @@ private slots:
     void readableIndexIsNeverRebuilt();
     void oneStoredIdNamedTwice_data();
     void oneStoredIdNamedTwice();
+    void storedDataChangedOutsideIsToldAndTheRecordKept_data();
+    void storedDataChangedOutsideIsToldAndTheRecordKept();
 
 private:
     QString dir() const { return tmp.path() + "/vault"; }
@@ -425,6 +427,58 @@ void TestVaultDamage::readableIndexIsNeverRebuilt()
     QCOMPARE(other.run(), int(VYNVaultRepair::Refused));
     QCOMPARE(readTestFile(dir() + "/index.dat"), index);
     QVERIFY(asideFiles(dir() + "/index.dat").isEmpty());
+}
+
+void TestVaultDamage::storedDataChangedOutsideIsToldAndTheRecordKept_data()
+{
+    QTest::addColumn<int>("stored"); // the plain bytes the stored data hold afterwards; the record says 1400
+    QTest::newRow("cut short") << 100;
+    QTest::newRow("lengthened") << 1700;
+}
+
+// Stored data changed outside the program, with no change of its own to explain it: the first open
+// tells it once as damage, each open reads as far as the data go, and the record keeps its size
+// through a save and the next load.
+void TestVaultDamage::storedDataChangedOutsideIsToldAndTheRecordKept()
+{
+    QFETCH(int, stored);
+    const QString path = "/Docs/a.txt";
+    VaultSetup setup(dir(), key);
+    QVERIFY(makeSample(setup));
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    const QString storage = storageOf(setup.vault, path);
+    const qint64 recorded = setup.vault->findItem(path)->getSize();
+    QCOMPARE(recorded, qint64(plain.value(path).size()));
+    setup.drop();
+    QVERIFY(cutTo(storage, FileHeaderSize + stored));
+
+    QVERIFY(setup.open(key));
+    VYNVault *vault = setup.vault;
+    QCOMPARE(vault->load(), int(VYNException::NoError));
+    QSignalSpy told(vault, &VYNVault::storedDataDamaged);
+    FuseOperations ops(vault);
+    for (int open = 0; open < 2; ++open) {
+        quint64 handle = 0;
+        QCOMPARE(ops.open(path, O_RDONLY, handle), 0);
+        QByteArray buffer(4000, '\0');
+        QCOMPARE(ops.read(path, buffer.data(), size_t(buffer.size()), 0, handle), stored);
+        const int kept = int(qMin<qint64>(stored, recorded));
+        QCOMPARE(buffer.left(kept), plain.value(path).left(kept));
+        QCOMPARE(ops.release(path, handle), 0);
+    }
+    QCOMPARE(told.count(), 1);
+    const QStringList lines = vault->takeStoredDamage();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("Work" + path + ": its stored data is "), qPrintable(lines.first()));
+    QCOMPARE(vault->findItem(path)->getSize(), recorded);
+    vault->findContainerByPath("/Docs")->setSaveNeeded();
+    QCOMPARE(vault->save(), int(VYNException::NoError));
+    setup.drop();
+
+    QVERIFY(setup.open(key));
+    QCOMPARE(setup.vault->load(), int(VYNException::NoError));
+    QCOMPARE(setup.vault->findItem(path)->getSize(), recorded);
 }
 
 KW_TEST_MAIN(TestVaultDamage)

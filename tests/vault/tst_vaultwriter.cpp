@@ -5,6 +5,7 @@
 
 #include "fuseoperations.h"
 #include "mounttestutil.h"
+#include "runmark.h"
 #include "testmain.h"
 #include "testutil.h"
 #include "tmpfs.h"
@@ -205,6 +206,7 @@ private slots:
     void theLockIsTheFileAtItsName_data();
     void theLockIsTheFileAtItsName();
     void theReaderTriesTheLockAtItsName();
+    void aReaderMakesNoRunLock();
     void aFolderAwayForAWhileIsNoDamage();
     void aMadeLockFileIsNoOtherAccountsToOpen_data();
     void aMadeLockFileIsNoOtherAccountsToOpen();
@@ -742,6 +744,42 @@ void TestVaultWriter::theReaderTriesTheLockAtItsName()
     writer.vault->addFolder("Written");
     QCOMPARE(writer.vault->save(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(reader.vault->findItem("/Written"), 5000);
+}
+
+// A reader writes nothing into the folder another program writes: no lock file of its run
+// either, made or removed. It makes one once it writes the vault, for its temporary files there.
+void TestVaultWriter::aReaderMakesNoRunLock()
+{
+    const QString dir = tmp.path() + "/readerrun";
+    QVERIFY(makeSavedVault(dir, key, { "a.txt" }, tmp.path() + "/sources-readerrun"));
+    VaultWriteLock other;
+    QCOMPARE(other.take(dir), VaultWriteLock::Held);
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString runLock = RunMark::lockName(RunMark::id());
+    QVERIFY(!before.contains(runLock));
+    // Made and taken away again within the load would leave the folder as it was: each making counts.
+    static std::atomic<int> made { 0 };
+    made = 0;
+    RunMark::setMakingHookForTests([](const QString &) { ++made; });
+    const auto unhook = qScopeGuard([] { RunMark::setMakingHookForTests(nullptr); });
+    {
+        VaultSetup b(dir, key);
+        QVERIFY(b.open(key) && b.vault->load() == 0);
+        QCOMPARE(b.vault->writeAccess(), int(VaultWriteLock::HeldElsewhere));
+        QVERIFY(!QFile::exists(dir + "/" + runLock));
+        b.vault->heartbeat();
+        QVERIFY(!QFile::exists(dir + "/" + runLock));
+        b.drop();
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QCOMPARE(made.load(), 0);
+    }
+    VaultSetup b(dir, key);
+    QVERIFY(b.open(key) && b.vault->load() == 0);
+    other.release();
+    QTRY_VERIFY_WITH_TIMEOUT((b.vault->heartbeat(), b.vault->holdsWriteLock()), 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::exists(dir + "/" + runLock));
+    QCOMPARE(made.load(), 1);
 }
 
 void TestVaultWriter::aMadeLockFileIsNoOtherAccountsToOpen_data()

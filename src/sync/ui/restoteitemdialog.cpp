@@ -153,7 +153,9 @@ void RestoteItemDialog::addRevision(const Revision &revision)
     auto *row = new QTreeWidgetItem(ui->treeItemList);
     row->setText(NameColumn, tr("%1 (Revision %2) ").arg(item->getName()).arg(revision.number));
     row->setData(NameColumn, Qt::UserRole, revision.path);
-    row->setText(SizeColumn, FileUtils::sizeToString(quint64(info.size())));
+    // The file's own size: its stored form carries the header too. The stored size is what the
+    // restore copies.
+    row->setText(SizeColumn, FileUtils::sizeToString(quint64(qMax<qint64>(0, info.size() - FileHeaderSize))));
     row->setData(SizeColumn, Qt::UserRole, info.size());
     row->setTextAlignment(SizeColumn, Qt::AlignRight);
     row->setText(DateColumn, DialogCommon::dateTimeText(revision.time));

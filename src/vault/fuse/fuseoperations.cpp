@@ -184,6 +184,8 @@ int FuseOperations::hide(const QString &path, const QString &to, bool replacing)
             return refused;
         if (const int refused = replacing ? roomRefusal(0, true) : 0)
             return refused;
+        if (const int refused = readyToKeep())
+            return refused;
         return hideOpenFile(path, lastName(to).toString(), replacing);
     });
     if (result != 1) {
@@ -311,10 +313,13 @@ int FuseOperations::mknod(const QString &path, mode_t mode)
             return refused;
         if (const int refused = roomRefusal(newFileRoom, true))
             return refused;
-        if (!qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name)))
+        if (const int refused = readyToKeep())
+            return refused;
+        auto *made = qobject_cast<VYNFile *>(vaultPtr->createFileAt(parentPath, name));
+        if (!made)
             return -ENOENT;
         vaultPtr->setSaveNeeded();
-        return keep(0);
+        return keepOrUndo([&] { undoAddition(parentPath, name, made); });
     });
     LOG_DEBUG << "fuse_mknod. Path: " << path << " Result: " << result;
     return result;
@@ -328,6 +333,9 @@ int FuseOperations::mkdir(const QString &path)
             return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
+        if (const int refused = readyToKeep())
+            return refused;
+        VYNItem *made = nullptr;
         {
             // The look for a taken name and the addition under one lock of the folder.
             std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
@@ -342,13 +350,14 @@ int FuseOperations::mkdir(const QString &path)
                 return -EEXIST;
             if (const int refused = roomRefusal(0, true))
                 return refused;
-            if (!parent->addFolder_imp(name))
+            made = parent->addFolder_imp(name);
+            if (!made)
                 return -EINVAL;
             parent->stampChanged();
         }
         // The vault's lock comes before the folder's: marked once the folder is free again.
         vaultPtr->setSaveNeeded();
-        return keep(0);
+        return keepOrUndo([&] { undoAddition(parentPath, name, made); });
     });
 }
 
@@ -362,6 +371,8 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
             return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
+        if (const int refused = readyToKeep())
+            return refused;
         std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
         VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
         if (!parent)
@@ -383,6 +394,14 @@ int FuseOperations::removeEntry(const QString &path, bool folder)
         vaultPtr->setSaveNeeded();
         return keep(0);
     });
+}
+
+void FuseOperations::undoAddition(const QString &parentPath, const QString &name, VYNItem *added)
+{
+    std::unique_ptr<VYNItemTryLocker> locker(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+    VYNItemContainer *parent = asContainer(locker ? locker->getItem() : nullptr);
+    if (parent && parent->findChildExact(name) == added)
+        parent->removeItem_imp(added);
 }
 
 void FuseOperations::removeChild(VYNItemContainer *parent, VYNItem *child)
@@ -432,17 +451,24 @@ int FuseOperations::rename(const QString &from, const QString &to)
         }
         if (const int refused = claimed ? 0 : roomRefusal(0, true))
             return refused;
-        const int moved = renameLocked(source, target, from, toParent, oldName, newName);
+        if (const int refused = readyToKeep())
+            return refused;
+        bool replaced = false;
+        const int moved = renameLocked(source, target, from, toParent, oldName, newName, &replaced);
         // The vault's lock comes before the folders': marked once they are free again.
         if (moved != 0)
             return moved;
         vaultPtr->setSaveNeeded();
-        return keep(0);
+        // An entry the rename replaced is gone with its data: only the journal's room, asked
+        // before, keeps that one.
+        if (replaced)
+            return keep(0);
+        return keepOrUndo([&] { renameLocked(target, source, to, fromParent, newName, oldName); });
     });
 }
 
 int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from,
-    const QString &toParent, const QString &oldName, const QString &newName)
+    const QString &toParent, const QString &oldName, const QString &newName, bool *replaced)
 {
     // Both folders stay locked from the first check to the last change.
     VYNItemPairLocker lockers(source, target, false);
@@ -476,6 +502,8 @@ int FuseOperations::renameLocked(VYNItemContainer *source, VYNItemContainer *tar
         if (existingFolder && existingFolder->childCount() > 0)
             return -ENOTEMPTY;
         removeChild(target, existing);
+        if (replaced)
+            *replaced = true;
     }
     if (source == target) {
         // A change of letter case alone is a rename too.

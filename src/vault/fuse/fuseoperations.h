@@ -151,7 +151,7 @@ private:
     VYNFile *hiddenFile(const QString &path) const;
     // The checks and the change of a rename, under the folders' locks.
     int renameLocked(VYNItemContainer *source, VYNItemContainer *target, const QString &from, const QString &toParent,
-        const QString &oldName, const QString &newName);
+        const QString &oldName, const QString &newName, bool *replaced = nullptr);
     // The handle's file when it is still the item at path; the parent's read lock is held during
     // the action, so the item cannot be removed meanwhile, and the file's own lock, for writing
     // with write (actions that change the file).
@@ -173,6 +173,23 @@ private:
     // crash of the program loses none of it; result when it is a failure already, or when this
     // program writes the vault without its write lock. The caller holds no item lock.
     int keep(int result);
+    // Before a change that keep then writes to the journal: the journal's room for its entry, so
+    // that a drive without it refuses the change (-ENOSPC) before anything is made; 0 when ready,
+    // or when keep writes no entry here. The caller holds no item lock.
+    int readyToKeep();
+    // A change of a file's data names the file in the journal before it is made (noteForJournal,
+    // then keep), so that a crash in its middle leaves a change the replay explains and an entry
+    // that cannot be written leaves the data as they were; 0, or the failure (nothing changed).
+    // The file of the handle, else the one at path. The caller holds no item lock. A growth to
+    // growTo plain bytes is marked in that entry (markGrowth).
+    int journalBefore(const QString &path, quint64 handle, bool always, qint64 growTo = -1);
+    // keep for a change that can be taken back: one the journal did not take is undone (under the
+    // item locks undo takes itself), so that a change answered with an error is not made.
+    template<typename Undo> int keepOrUndo(Undo &&undo);
+    // Takes back an item just added to the folder at parentPath under name, when it is still there.
+    void undoAddition(const QString &parentPath, const QString &name, VYNItem *added);
+    // The journal's or a save's failure code as the mount answers it: want of room is ENOSPC.
+    int journalErrno(int code);
     // Notes a file's record for the journal after a change of its data or size: a write only when
     // no entry named it since the vault's last save began (its stored data tells the size), a
     // resize always. True when noted. The caller holds the file's lock.

@@ -68,9 +68,13 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         const bool write = writes(flags);
         if (const int refused = write ? refusedWrite("fuse_create", path) : 0)
             return refused;
+        // The kernel asks to create only a name it did not find.
+        if (const int refused = readyToKeep())
+            return refused;
         QString parentPath, name;
         splitPath(path, parentPath, name);
         bool made = false;
+        VYNFile *madeFile = nullptr;
         int opened = -EIO;
         {
             // The look for the name, the addition and the open under one write lock of the
@@ -104,6 +108,7 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
                 parent->stampChanged();
                 item = file;
                 made = true;
+                madeFile = file;
             }
             auto *file = qobject_cast<VYNFile *>(item);
             if (!file)
@@ -128,7 +133,22 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
         if (!made)
             return opened;
         vaultPtr->setSaveNeeded();
-        return keep(opened);
+        return keepOrUndo([&] {
+            FuseHandle *h = handleOf(handle);
+            handles.remove(h);
+            delete h;
+            handle = 0;
+            std::unique_ptr<VYNItemTryLocker> folder(vaultPtr->getItem(parentPath, true, timeout(), false, true));
+            VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
+            if (!parent || parent->findChildExact(name) != madeFile)
+                return;
+            {
+                VYNItemTryLocker fileLocker(madeFile, true);
+                madeFile->decrementOpenCount();
+                madeFile->release();
+            }
+            parent->removeItem_imp(madeFile);
+        });
     });
     LOG_DEBUG << "fuse_create. Path: " << path << " Result: " << result;
     return result;
@@ -150,21 +170,38 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
 {
     if (const int refused = refusedWrite("fuse_write", path))
         return refused;
+    // A write that names its file in the journal again waits for the journal's room: the data it
+    // changes cannot be taken back.
+    FuseHandle *h = handleOf(handle);
+    VYNFile *target = h ? h->file.data() : nullptr;
+    // A removed file held open has no record to note.
+    // A write past the end grows the file by zeros first: marked, as a resize is.
+    const bool gap = target && offset > target->getSize_imp();
+    if (target && !keptOpen.contains(target) && (gap || !target->journalTurnTaken(vaultPtr->journalEpoch()))) {
+        if (const int refused = guarded("fuse_write", -EIO, [&] { return readyToKeep(); }))
+            return refused;
+        if (const int refused = journalBefore(path, handle, gap, gap ? offset + qint64(size) : -1))
+            return refused;
+    }
     bool noted = false;
     const int written = guarded("fuse_write", -ENOENT, [&] {
         return withHandleFile(path, handle, true, [&](VYNFile *file) {
             if (!file->seek(offset))
                 return -EIO;
-            if (const int refused = roomRefusal(offset + qint64(size) - file->getSize_imp(), false))
+            if (const int refused = roomRefusal(offset + qint64(size) - file->getSize_imp(), false)) {
+                file->dropGrowthMark();
                 return refused;
+            }
             // Encrypted into room of its own, the caller's buffer stays as it was. The room is
             // kept between requests: a fresh 128 KiB block is mapped and zeroed by the kernel.
             thread_local std::vector<char> encrypted;
             if (encrypted.size() < size)
                 encrypted.resize(size);
             const qint64 n = file->write(data, encrypted.data(), qint64(size));
-            if (n < 0)
+            if (n < 0) {
+                file->dropGrowthMark();
                 return -file->writeError();
+            }
             // Its stored data tells its size from now on once an entry names the file.
             noted = n > 0 && noteForJournal(file);
             return int(n);
@@ -236,6 +273,10 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             return -EINVAL;
         if (const int refused = refusedWrite("fuse_truncate", path))
             return refused;
+        if (const int refused = readyToKeep())
+            return refused;
+        if (const int refused = journalBefore(path, 0, true, size))
+            return refused;
         int resized = 0;
         {
             // The folder held for writing only where the file may move to stored data of its
@@ -256,6 +297,8 @@ int FuseOperations::truncate(const QString &path, qint64 size)
             if ((!shared || !file->isWritable()) && !file->open(QIODevice::ReadWrite))
                 return -file->writeError();
             resized = resizeFile(file, size);
+            if (resized != 0)
+                file->dropGrowthMark();
             noteForJournal(file, true);
             if (!shared)
                 file->release();
@@ -273,8 +316,14 @@ int FuseOperations::ftruncate(const QString &path, qint64 size, quint64 handle)
             return -EINVAL;
         if (const int refused = refusedWrite("fuse_ftruncate", path))
             return refused;
+        if (const int refused = readyToKeep())
+            return refused;
+        if (const int refused = journalBefore(path, handle, true, size))
+            return refused;
         const int resized = withHandleFile(path, handle, true, [&](VYNFile *file) {
             const int done = resizeFile(file, size);
+            if (done != 0)
+                file->dropGrowthMark();
             noteForJournal(file, true);
             return done;
         });
@@ -293,6 +342,8 @@ int FuseOperations::utimens(const QString &path, const struct timespec times[2])
 {
     return guarded("fuse_utimens", -ENOENT, [&] {
         if (const int refused = refusedWrite("fuse_utimens", path))
+            return refused;
+        if (const int refused = readyToKeep())
             return refused;
         const auto given = [](const struct timespec &t) { return t.tv_nsec != UTIME_OMIT; };
         const auto seconds = [](const struct timespec &t) {
@@ -414,6 +465,67 @@ bool FuseOperations::noteForJournal(VYNFile *file, bool always)
     return true;
 }
 
+int FuseOperations::journalErrno(int code)
+{
+    // Want of room is "no space", as on a disk; a save that failed on a full drive may name the
+    // write that failed, not the drive.
+    return vaultPtr->journalFailure(code) == VYNException::DiskFull ? -ENOSPC : -EIO;
+}
+
+int FuseOperations::journalBefore(const QString &path, quint64 handle, bool always, qint64 growTo)
+{
+    if (!vaultPtr->holdsWriteLock())
+        return 0;
+    bool noted = false;
+    bool marked = false;
+    qint64 physicalBefore = 0;
+    // The file of the handle, else the one at path, under its lock.
+    const auto withFile = [&](auto &&action) {
+        if (handle)
+            return withHandleFile(path, handle, true, action);
+        std::unique_ptr<VYNItemTryLocker> folder;
+        auto *file = qobject_cast<VYNFile *>(childUnderLock(path, folder));
+        if (!file)
+            return 0; // the change itself tells what is missing
+        VYNItemTryLocker fileLocker(file, true);
+        return action(file);
+    };
+    const int found = guarded("fuse: naming a file in the journal", -EIO, [&] {
+        return withFile([&](VYNFile *file) {
+            physicalBefore = file->getPhysicalSize_imp();
+            // A file never written has no stored data to grow yet.
+            marked = growTo > file->getSize_imp() && (file->isOpen() || physicalBefore > 0);
+            if (marked)
+                file->markGrowth(growTo);
+            noted = noteForJournal(file, always || marked);
+            return 0;
+        });
+    });
+    if (found != 0)
+        return found;
+    const int kept = noted ? keep(0) : 0;
+    if (kept != 0 && marked) {
+        guarded("fuse: naming a file in the journal", 0, [&] {
+            return withFile([&](VYNFile *file) {
+                file->setPhysicalSize(physicalBefore);
+                return 0;
+            });
+        });
+    }
+    return kept;
+}
+
+int FuseOperations::readyToKeep()
+{
+    if (!vaultPtr->holdsWriteLock())
+        return 0;
+    const int ready = vaultPtr->readyJournal();
+    if (ready == VYNException::NoError)
+        return 0;
+    LOG_WARNING << "a change through the mount is refused, the vault's journal cannot take it:" << ready;
+    return journalErrno(ready);
+}
+
 int FuseOperations::keep(int result)
 {
     // Only the one writer, as the guard at the request's start found it: where two write at once
@@ -426,7 +538,7 @@ int FuseOperations::keep(int result)
         if (kept == VYNException::NoError)
             return 0;
         LOG_ERROR << "a change through the mount could not be kept in the vault's journal:" << kept;
-        return kept == VYNException::DiskFull ? -ENOSPC : -EIO;
+        return journalErrno(kept);
     });
 }
 
@@ -435,7 +547,7 @@ int FuseOperations::saveIndexes()
     const int saved = vaultPtr->commitJournal();
     if (saved != VYNException::NoError) {
         LOG_ERROR << "fsync: the vault's indexes could not be saved:" << saved;
-        return saved == VYNException::DiskFull ? -ENOSPC : -EIO;
+        return journalErrno(saved);
     }
     return 0;
 }

@@ -144,3 +144,16 @@ int FuseOperations::withHandleFile(const QString &path, quint64 handle, bool wri
     VYNItemTryLocker fileLocker(file, write);
     return action(file);
 }
+
+template<typename Undo> int FuseOperations::keepOrUndo(Undo &&undo)
+{
+    const int kept = keep(0);
+    if (kept != 0) {
+        LOG_WARNING << "a change through the mount that its journal could not take is undone";
+        guarded("fuse: undoing a change", 0, [&] {
+            undo();
+            return 0;
+        });
+    }
+    return kept;
+}
