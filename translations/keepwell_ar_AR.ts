@@ -1320,10 +1320,6 @@ Remove it, then start %1 again.</source>
         <translation>أُزيل ملف القفل للخزنة %1 أو مجلدها أو استُبدل بينما كان هذا البرنامج يغيّر الخزنة. لن يُكتب فيها شيء آخر من هنا حتى يحوز هذا البرنامج قفلها مرة أخرى؛ ويبقى ما حفظه من قبل. إذا كانت نسخة أخرى من البرنامج تفتح الخزنة الآن، فأغلق الخزنة في إحداهما.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>تُستخدم الخزنة %1 من مكانين لا تصل أقفالهما إلى بعضها: نسخة أخرى من البرنامج (على %2، منذ %3) تحوزها أيضًا. وهي مفتوحة هنا للقراءة فقط، وهناك كذلك. أغلقها في أحد المكانين (سجّل الخروج هناك)، ثم سجّل الدخول هنا مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>يحتوي مجلد الإعدادات على ملاحظة عن استعادة سبق أن سوّاها هذا البرنامج، لذا أعادها أحدهم (محفوظة باسم %1). لم يُنقل أو يُحذف شيء مما تذكره.</translation>
     </message>
@@ -1418,6 +1414,14 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>إلى أن يكتب هذا البرنامج الخزنة مرة أخرى، تُحفظ التغييرات التي أُجريت هنا فقط ما دام البرنامج يعمل.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>تولّت نسخة أخرى من البرنامج الخزنة %1 بينما كان هذا البرنامج متوقفًا أو فقد قفله، وهي تغيّرها الآن. تُحفظ التغييرات التي أُجريت هنا ولم تُحفظ بعد في هذا البرنامج ما دام يعمل، وتُحفظ في الخزنة حالما يكتبها من جديد (عندما تغلقها النسخة الأخرى). وحتى ذلك الحين تكون الخزنة مفتوحة هنا للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>تُستخدم الخزنة %1 من مكانين لا تصل أقفال أحدهما إلى الآخر: نسخة أخرى من البرنامج (على %2، منذ %3) تحتفظ بها أيضًا. إنها مفتوحة هنا للقراءة فقط، وهناك كذلك. يُعاد فحص ذلك كل بضع ثوانٍ: فما إن يحتفظ بها أحدهما فقط حتى يكتبها من جديد. ولتحقيق ذلك، أغلقها في أحد المكانين (سجّل الخروج هناك).</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1877,10 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>لا يمكن استخدام %1 هنا (%2)، لذلك لا يُكتب هنا شيء من هذه الخزنة.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>يُعاد فحص ذلك كل بضع ثوانٍ: فما إن يُنقل أو يُحذف حتى ينشئ البرنامج ملف القفل الخاص به هناك ويكتب الخزنة من جديد.</translation>
     </message>
 </context>
 <context>

@@ -1332,10 +1332,6 @@ Entfernen Sie sie und starten Sie %1 dann erneut.</translation>
         <translation>Die Sperrdatei des Tresors %1 oder sein Ordner wurde entfernt oder ersetzt, während dieses Programm den Tresor änderte. Hier wird nichts mehr in ihn geschrieben, bis dieses Programm seine Sperre wieder hält; was es zuvor gespeichert hat, bleibt erhalten. Wenn eine andere Kopie des Programms den Tresor jetzt geöffnet hat, schließen Sie ihn in einer der beiden.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>Der Tresor %1 wird von zwei Orten aus verwendet, deren Sperren einander nicht erreichen: Eine andere Kopie des Programms (auf %2, seit %3) hält ihn ebenfalls. Er ist hier schreibgeschützt geöffnet, und dort ebenso. Schließen Sie ihn an einem der beiden Orte (melden Sie sich dort ab) und melden Sie sich dann hier erneut an.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Der Einstellungsordner enthält eine Notiz zu einer Wiederherstellung, die dieses Programm bereits abgeschlossen hat; jemand hat sie also zurückgelegt (aufbewahrt als %1). Nichts, was sie nennt, wurde verschoben oder entfernt.</translation>
     </message>
@@ -1414,6 +1410,14 @@ Er wurde gelassen, wie er ist, und nichts daraus wurde in den Tresor übernommen
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Bis dieses Programm den Tresor wieder schreibt, werden die hier gemachten Änderungen nur aufbewahrt, solange es läuft.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Eine andere Kopie des Programms hat den Tresor %1 übernommen, während dieses Programm angehalten war oder seine Sperre verloren hatte, und ändert ihn jetzt. Die hier gemachten, noch nicht gespeicherten Änderungen werden in diesem Programm aufbewahrt, solange es läuft, und gespeichert, sobald es den Tresor wieder schreibt (wenn die andere Kopie ihn schließt). Bis dahin ist der Tresor hier schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>Der Tresor %1 wird von zwei Orten aus verwendet, deren Sperren einander nicht erreichen: Eine andere Kopie des Programms (auf %2, seit %3) hält ihn ebenfalls. Er ist hier schreibgeschützt geöffnet und dort ebenso. Dies wird alle paar Sekunden erneut geprüft: Sobald nur noch einer von beiden ihn hält, schreibt dieser ihn wieder. Um das zu erreichen, schließen Sie ihn an einem der beiden Orte (melden Sie sich dort ab).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ Er wurde gelassen, wie er ist, und nichts daraus wurde in den Tresor übernommen
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 kann hier nicht verwendet werden (%2), daher wird hier nichts von diesem Tresor geschrieben.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Dies wird alle paar Sekunden erneut geprüft: Sobald es verschoben oder entfernt ist, legt das Programm dort seine Sperrdatei an und schreibt den Tresor wieder.</translation>
     </message>
 </context>
 <context>

@@ -1316,10 +1316,6 @@ Elimínelo y vuelva a iniciar %1.</translation>
         <translation>El archivo de bloqueo de la caja fuerte %1, o su carpeta, se eliminó o se sustituyó mientras este programa modificaba la caja fuerte. Aquí no se escribe nada más en ella hasta que este programa vuelva a tener su bloqueo; lo que guardó antes se conserva. Si otra copia del programa tiene ahora abierta la caja fuerte, ciérrela en una de ellas.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>La caja fuerte %1 se usa desde dos lugares cuyos bloqueos no se alcanzan entre sí: otra copia del programa (en %2, desde %3) también la tiene. Aquí está abierta solo para lectura, y allí también. Ciérrela en uno de los dos lugares (cierre la sesión allí) y vuelva a iniciar sesión aquí.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>La carpeta de configuración contiene una nota de una restauración que este programa ya resolvió, así que alguien la volvió a poner (guardada como %1). No se movió ni se eliminó nada de lo que nombra.</translation>
     </message>
@@ -1414,6 +1410,14 @@ Se ha dejado tal como está y no se ha llevado nada de ella a la bóveda. Compru
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Hasta que este programa vuelva a escribir la bóveda, los cambios hechos aquí solo se conservan mientras se ejecuta.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Otra copia del programa tomó la bóveda %1 mientras este programa estaba detenido o había perdido su bloqueo, y ahora la modifica. Los cambios hechos aquí que aún no se han guardado se conservan en este programa mientras se ejecuta, y se guardan en cuanto vuelva a escribir la bóveda (cuando la otra copia la cierre). Hasta entonces, la bóveda está abierta aquí en modo de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>La bóveda %1 se usa desde dos lugares cuyos bloqueos no se alcanzan entre sí: otra copia del programa (en %2, desde %3) también la tiene. Está abierta aquí en modo de solo lectura, y allí también. Se vuelve a comprobar cada pocos segundos: en cuanto solo uno de los dos la tenga, ese vuelve a escribirla. Para ello, ciérrela en uno de los dos lugares (cierre la sesión allí).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ Se ha dejado tal como está y no se ha llevado nada de ella a la bóveda. Compru
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 no se puede usar aquí (%2), por lo que aquí no se escribe nada de esta caja fuerte.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Se vuelve a comprobar cada pocos segundos: en cuanto se mueva o se elimine, el programa crea allí su archivo de bloqueo y vuelve a escribir la bóveda.</translation>
     </message>
 </context>
 <context>

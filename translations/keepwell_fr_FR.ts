@@ -1316,10 +1316,6 @@ Supprimez-le, puis relancez %1.</translation>
         <translation>Le fichier de verrou du coffre %1, ou son dossier, a été supprimé ou remplacé pendant que ce programme modifiait le coffre. Plus rien n&apos;y est écrit ici tant que ce programme ne détient pas de nouveau son verrou ; ce qu&apos;il a enregistré auparavant est conservé. Si une autre copie du programme a maintenant le coffre ouvert, fermez le coffre dans l&apos;une d&apos;elles.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>Le coffre %1 est utilisé depuis deux endroits dont les verrous ne s&apos;atteignent pas : une autre copie du programme (sur %2, depuis %3) le détient aussi. Il est ouvert ici en lecture seule, et là-bas également. Fermez-le dans l&apos;un des deux endroits (déconnectez-vous là-bas), puis reconnectez-vous ici.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Le dossier des paramètres contient une note d&apos;une restauration que ce programme a déjà réglée : quelqu&apos;un l&apos;a donc remise (conservée sous %1). Rien de ce qu&apos;elle nomme n&apos;a été déplacé ni supprimé.</translation>
     </message>
@@ -1414,6 +1410,14 @@ Il a été laissé tel quel, et rien n&apos;en a été repris dans le coffre. V�
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Tant que ce programme n&apos;écrit pas à nouveau le coffre, les modifications faites ici ne sont conservées que pendant qu&apos;il fonctionne.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Une autre copie du programme a repris le coffre %1 pendant que ce programme était arrêté ou avait perdu son verrou, et le modifie maintenant. Les modifications faites ici qui ne sont pas encore enregistrées sont conservées dans ce programme tant qu&apos;il fonctionne, et enregistrées dès qu&apos;il écrit à nouveau le coffre (quand l&apos;autre copie le ferme). D&apos;ici là, le coffre est ouvert ici en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>Le coffre %1 est utilisé depuis deux endroits dont les verrous ne s&apos;atteignent pas : une autre copie du programme (sur %2, depuis %3) le détient aussi. Il est ouvert ici en lecture seule, et là-bas aussi. Ceci est revérifié toutes les quelques secondes : dès qu&apos;un seul des deux le détient, celui-ci l&apos;écrit à nouveau. Pour cela, fermez-le à l&apos;un des deux endroits (déconnectez-vous là-bas).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ Il a été laissé tel quel, et rien n&apos;en a été repris dans le coffre. V�
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 ne peut pas être utilisé ici (%2) ; rien de ce coffre n&apos;est donc écrit ici.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Ceci est revérifié toutes les quelques secondes : dès qu&apos;il est déplacé ou supprimé, le programme y crée son fichier de verrou et écrit à nouveau le coffre.</translation>
     </message>
 </context>
 <context>

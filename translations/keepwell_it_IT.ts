@@ -1316,10 +1316,6 @@ Rimuovilo, quindi avvia di nuovo %1.</translation>
         <translation>Il file di blocco della cassaforte %1, o la sua cartella, è stato rimosso o sostituito mentre questo programma modificava la cassaforte. Qui non vi viene più scritto nulla finché questo programma non ne detiene di nuovo il blocco; ciò che ha salvato prima viene conservato. Se un&apos;altra copia del programma ha ora aperta la cassaforte, chiudetela in una delle due.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>La cassaforte %1 è usata da due luoghi i cui blocchi non si raggiungono a vicenda: anche un&apos;altra copia del programma (su %2, dalle %3) la detiene. Qui è aperta in sola lettura, e lì anche. Chiudetela in uno dei due luoghi (disconnettetevi lì), poi accedete di nuovo qui.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>La cartella delle impostazioni contiene una nota di un ripristino che questo programma ha già sistemato, quindi qualcuno l&apos;ha rimessa (conservata come %1). Nulla di ciò che nomina è stato spostato o rimosso.</translation>
     </message>
@@ -1414,6 +1410,14 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Finché questo programma non scrive di nuovo la cassaforte, le modifiche fatte qui sono conservate solo mentre è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Un&apos;altra copia del programma ha preso in carico la cassaforte %1 mentre questo programma era fermo o aveva perso il suo blocco, e ora la modifica. Le modifiche fatte qui non ancora salvate sono conservate in questo programma mentre è in esecuzione, e salvate non appena torna a scrivere la cassaforte (quando l&apos;altra copia la chiude). Fino ad allora la cassaforte è aperta qui in sola lettura.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>La cassaforte %1 è usata da due posti i cui blocchi non si raggiungono: un&apos;altra copia del programma (su %2, dal %3) la detiene anch&apos;essa. Qui è aperta in sola lettura, e lì pure. Viene ricontrollato ogni pochi secondi: non appena solo uno dei due la detiene, quello torna a scriverla. Per ottenerlo, chiudetela in uno dei due posti (disconnettetevi lì).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 non può essere usato qui (%2), quindi qui non viene scritto nulla di questa cassaforte.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Viene ricontrollato ogni pochi secondi: non appena viene spostato o rimosso, il programma vi crea il proprio file di blocco e scrive di nuovo la cassaforte.</translation>
     </message>
 </context>
 <context>

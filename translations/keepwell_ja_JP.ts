@@ -1331,10 +1331,6 @@ Remove it, then start %1 again.</source>
         <translation>このプログラムがボールト %1 を変更している間に、そのロックファイルまたはフォルダーが削除されたか置き換えられました。このプログラムが再びロックを保持するまで、ここからは何も書き込まれません。以前に保存した内容は保持されます。プログラムの別のコピーが現在このボールトを開いている場合は、どちらか一方でボールトを閉じてください。</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>ボールト %1 は、互いのロックが届かない 2 か所から使われています。プログラムの別のコピー (%2 上、%3 から) もこれを保持しています。ここでは読み取り専用で開かれており、あちらでも同様です。2 か所のうち一方で閉じて (そちらでログオフして)、ここで再度ログオンしてください。</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>設定フォルダーに、このプログラムが既に処理済みの復元の記録があります。誰かが元に戻したものです（%1 として保管）。そこに記されたものは何も移動も削除もされていません。</translation>
     </message>
@@ -1413,6 +1409,14 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>このプログラムが再び保管庫に書き込むまで、ここで行った変更はプログラムの実行中にのみ保持されます。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>このプログラムが停止していたかロックを失っていた間に、プログラムの別のコピーが保管庫 %1 を引き継ぎ、現在変更しています。ここで行ったまだ保存されていない変更は、このプログラムの実行中はここに保持され、再び保管庫に書き込むようになった時点（別のコピーが閉じたとき）で保存されます。それまでは、保管庫はここで読み取り専用で開かれています。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>保管庫 %1 は、互いのロックが届かない 2 か所から使われています。プログラムの別のコピー（%2 上、%3 から）もこれを保持しています。ここでは読み取り専用で開かれており、向こうでも同様です。これは数秒ごとに再確認され、一方だけが保持するようになった時点で、その側が再び書き込みます。そうするには、2 か所のどちらかで閉じてください（そこでログオフしてください）。</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +1872,10 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 はここでは使用できません (%2)。そのため、このボールトの内容はここには何も書き込まれません。</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>これは数秒ごとに再確認されます。移動または削除されると、プログラムはそこに自身のロックファイルを作成し、再び保管庫に書き込みます。</translation>
     </message>
 </context>
 <context>

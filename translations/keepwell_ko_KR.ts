@@ -1315,10 +1315,6 @@ Remove it, then start %1 again.</source>
         <translation>이 프로그램이 금고 %1을(를) 변경하는 동안 그 잠금 파일 또는 폴더가 제거되거나 교체되었습니다. 이 프로그램이 다시 잠금을 가질 때까지 여기서는 더 이상 아무것도 기록되지 않습니다. 이전에 저장한 내용은 유지됩니다. 다른 프로그램 사본이 지금 금고를 열고 있다면 둘 중 하나에서 금고를 닫으십시오.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>금고 %1은(는) 잠금이 서로 닿지 않는 두 곳에서 사용되고 있습니다. 다른 프로그램 사본(%2, %3부터)도 이 금고를 가지고 있습니다. 여기서는 읽기 전용으로 열려 있으며 그곳에서도 마찬가지입니다. 두 곳 중 한 곳에서 닫은 다음(그곳에서 로그오프) 여기서 다시 로그온하십시오.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>설정 폴더에 이 프로그램이 이미 처리한 복원 기록이 있으므로 누군가 그것을 다시 넣었습니다(%1(으)로 보관됨). 기록에 적힌 것은 아무것도 이동되거나 제거되지 않았습니다.</translation>
     </message>
@@ -1413,6 +1409,14 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>이 프로그램이 금고에 다시 쓸 때까지 여기에서 만든 변경 내용은 프로그램이 실행되는 동안에만 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>이 프로그램이 멈춰 있었거나 잠금을 잃은 동안 프로그램의 다른 사본이 금고 %1을(를) 넘겨받아 지금 변경하고 있습니다. 여기에서 만든 아직 저장되지 않은 변경 내용은 이 프로그램이 실행되는 동안 보관되며, 다시 금고에 쓰게 되면(다른 사본이 닫을 때) 저장됩니다. 그때까지 금고는 여기에서 읽기 전용으로 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>금고 %1을(를) 서로의 잠금이 닿지 않는 두 곳에서 사용하고 있습니다. 프로그램의 다른 사본(%2에서, %3부터)도 이 금고를 잡고 있습니다. 여기에서는 읽기 전용으로 열려 있으며 그곳에서도 마찬가지입니다. 이것은 몇 초마다 다시 확인되며, 둘 중 하나만 잡고 있게 되는 즉시 그쪽이 다시 씁니다. 그렇게 하려면 두 곳 중 한 곳에서 닫으십시오(그곳에서 로그오프).</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +1872,10 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1을(를) 여기서 사용할 수 없으므로(%2) 이 금고의 내용은 여기에 기록되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>이것은 몇 초마다 다시 확인됩니다. 옮기거나 제거하면 프로그램이 그 자리에 자체 잠금 파일을 만들고 금고에 다시 씁니다.</translation>
     </message>
 </context>
 <context>

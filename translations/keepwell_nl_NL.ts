@@ -1316,10 +1316,6 @@ Verwijder het en start %1 daarna opnieuw.</translation>
         <translation>Het vergrendelingsbestand van de kluis %1, of de map ervan, is verwijderd of vervangen terwijl dit programma de kluis wijzigde. Hier wordt er niets meer in geschreven totdat dit programma de vergrendeling weer heeft; wat het eerder heeft opgeslagen blijft bewaard. Als een andere kopie van het programma de kluis nu open heeft, sluit de kluis dan in een van beide.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>De kluis %1 wordt vanaf twee plaatsen gebruikt waarvan de vergrendelingen elkaar niet bereiken: een andere kopie van het programma (op %2, sinds %3) heeft hem ook. Hij is hier alleen-lezen geopend, en daar ook. Sluit hem op een van beide plaatsen (meld u daar af) en meld u hier daarna opnieuw aan.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>De instellingenmap bevat een notitie van een herstel dat dit programma al heeft afgehandeld, dus iemand heeft die teruggezet (bewaard als %1). Niets wat erin genoemd wordt, is verplaatst of verwijderd.</translation>
     </message>
@@ -1414,6 +1410,14 @@ De map is gelaten zoals hij is, en niets ervan is in de kluis opgenomen. Control
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Tot dit programma de kluis weer schrijft, worden de hier gemaakte wijzigingen alleen bewaard zolang het draait.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Een andere kopie van het programma heeft de kluis %1 overgenomen terwijl dit programma was stilgezet of zijn vergrendeling kwijt was, en wijzigt hem nu. De hier gemaakte wijzigingen die nog niet zijn opgeslagen, worden in dit programma bewaard zolang het draait, en opgeslagen zodra het de kluis weer schrijft (wanneer de andere kopie hem sluit). Tot dan is de kluis hier alleen-lezen geopend.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>De kluis %1 wordt gebruikt vanaf twee plaatsen waarvan de vergrendelingen elkaar niet bereiken: een andere kopie van het programma (op %2, sinds %3) heeft hem ook. Hij is hier alleen-lezen geopend, en daar ook. Dit wordt om de paar seconden opnieuw bekeken: zodra nog maar één van beide hem heeft, schrijft die hem weer. Sluit hem daarvoor op een van de twee plaatsen (meld u daar af).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ De map is gelaten zoals hij is, en niets ervan is in de kluis opgenomen. Control
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 kan hier niet worden gebruikt (%2), dus hier wordt niets van deze kluis geschreven.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Dit wordt om de paar seconden opnieuw bekeken: zodra het is verplaatst of verwijderd, maakt het programma daar zijn vergrendelingsbestand en schrijft het de kluis weer.</translation>
     </message>
 </context>
 <context>

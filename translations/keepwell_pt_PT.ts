@@ -1316,10 +1316,6 @@ Remova-o e inicie %1 novamente.</translation>
         <translation>O ficheiro de bloqueio do cofre %1, ou a sua pasta, foi removido ou substituído enquanto este programa alterava o cofre. Nada mais é escrito nele aqui até este programa voltar a ter o seu bloqueio; o que guardou antes é mantido. Se outra cópia do programa tiver agora o cofre aberto, feche o cofre numa delas.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>O cofre %1 é usado a partir de dois locais cujos bloqueios não se alcançam um ao outro: outra cópia do programa (em %2, desde %3) também o tem. Está aberto aqui só para leitura, e lá também. Feche-o num dos dois locais (termine a sessão lá) e volte a iniciar sessão aqui.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>A pasta de definições contém uma nota de um restauro que este programa já resolveu, pelo que alguém a voltou a colocar (guardada como %1). Nada do que ela indica foi movido ou removido.</translation>
     </message>
@@ -1414,6 +1410,14 @@ Foi deixada como está e nada dela foi levado para o cofre. Verifique-a e remova
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Até este programa voltar a escrever o cofre, as alterações feitas aqui só são mantidas enquanto ele estiver em execução.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Outra cópia do programa assumiu o cofre %1 enquanto este programa estava parado ou tinha perdido o seu bloqueio, e altera-o agora. As alterações feitas aqui que ainda não foram guardadas são mantidas neste programa enquanto estiver em execução, e guardadas assim que voltar a escrever o cofre (quando a outra cópia o fechar). Até lá, o cofre está aberto aqui só de leitura.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>O cofre %1 está a ser usado a partir de dois locais cujos bloqueios não se alcançam: outra cópia do programa (em %2, desde %3) também o detém. Está aberto aqui só de leitura, e lá também. Isto é verificado de novo a cada poucos segundos: assim que só um dos dois o detiver, esse volta a escrevê-lo. Para isso, feche-o num dos dois locais (termine a sessão lá).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ Foi deixada como está e nada dela foi levado para o cofre. Verifique-a e remova
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 não pode ser usado aqui (%2), pelo que nada deste cofre é escrito aqui.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Isto é verificado de novo a cada poucos segundos: assim que for movido ou removido, o programa cria ali o seu ficheiro de bloqueio e volta a escrever o cofre.</translation>
     </message>
 </context>
 <context>

@@ -1316,10 +1316,6 @@ Ta bort den och starta sedan %1 igen.</translation>
         <translation>Låsfilen för valvet %1, eller dess mapp, togs bort eller ersattes medan det här programmet ändrade valvet. Inget mer skrivs till det här förrän det här programmet har dess lås igen; det som sparades tidigare behålls. Om en annan kopia av programmet har valvet öppet nu, stäng valvet i en av dem.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>Valvet %1 används från två platser vars lås inte når varandra: en annan kopia av programmet (på %2, sedan %3) håller det också. Det är öppet skrivskyddat här, och där också. Stäng det på en av de två platserna (logga ut där) och logga sedan in igen här.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Inställningsmappen innehåller en anteckning om en återställning som det här programmet redan har avslutat, så någon har lagt tillbaka den (sparad som %1). Inget av det den nämner flyttades eller togs bort.</translation>
     </message>
@@ -1414,6 +1410,14 @@ Den lämnades som den är, och inget av den togs in i valvet. Kontrollera den sj
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Tills det här programmet skriver valvet igen behålls ändringarna som gjorts här bara medan det körs.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>En annan kopia av programmet tog över valvet %1 medan det här programmet var stoppat eller hade förlorat sitt lås, och ändrar det nu. Ändringarna som gjorts här och inte sparats än behålls i det här programmet medan det körs, och sparas så snart det skriver valvet igen (när den andra kopian stänger det). Till dess är valvet öppnat skrivskyddat här.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>Valvet %1 används från två ställen vars lås inte når varandra: en annan kopia av programmet (på %2, sedan %3) håller det också. Det är öppnat skrivskyddat här, och där också. Detta kontrolleras igen med några sekunders mellanrum: så snart bara en av dem håller det skriver den det igen. Stäng det på ett av de två ställena för att det ska bli så (logga ut där).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ Den lämnades som den är, och inget av den togs in i valvet. Kontrollera den sj
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 kan inte användas här (%2), så inget av det här valvet skrivs här.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Detta kontrolleras igen med några sekunders mellanrum: så snart det flyttats eller tagits bort skapar programmet sin låsfil där och skriver valvet igen.</translation>
     </message>
 </context>
 <context>

@@ -1316,10 +1316,6 @@ Ony aýyryň, soňra %1-i täzeden başlaň.</translation>
         <translation>%1 kasasının kilit dosyası veya klasörü, bu program kasayı değiştirirken kaldırıldı ya da değiştirildi. Bu program kilidini yeniden alana kadar buradan ona hiçbir şey yazılmaz; daha önce kaydettikleri korunur. Başka bir program kopyası kasayı şu anda açık tutuyorsa, kasayı bunlardan birinde kapatın.</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>%1 kasası, kilitleri birbirine ulaşmayan iki yerden kullanılıyor: programın başka bir kopyası (%2 üzerinde, %3 tarihinden beri) da onu tutuyor. Kasa burada salt okunur açık, orada da öyle. İki yerden birinde kapatın (orada oturumu kapatın), sonra burada yeniden oturum açın.</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>Sazlamalar bukjasynda bu programmanyň eýýäm çözen dikeldişiniň belligi bar, diýmek kimdir biri ony yzyna goýdy (%1 hökmünde saklandy). Onuň atlandyrýan zatlaryndan hiç zat göçürilmedi ýa-da aýrylmady.</translation>
     </message>
@@ -1414,6 +1410,14 @@ Olduğu gibi bırakıldı ve içinden hiçbir şey kasaya alınmadı. Kendiniz k
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>Bu program kasaya yeniden yazana kadar, burada yapılan değişiklikler yalnızca program çalıştığı sürece tutulur.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>Bu program durdurulmuşken ya da kilidini kaybetmişken programın başka bir kopyası %1 kasasını devraldı ve şimdi onu değiştiriyor. Burada yapılıp henüz kaydedilmemiş değişiklikler bu program çalıştığı sürece burada tutulur ve kasaya yeniden yazdığı anda (diğer kopya onu kapattığında) kaydedilir. O zamana kadar kasa burada salt okunur açıktır.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>%1 kasası, kilitleri birbirine ulaşmayan iki yerden kullanılıyor: programın başka bir kopyası (%2 üzerinde, %3 tarihinden beri) da onu tutuyor. Burada salt okunur açık, orada da öyle. Bu birkaç saniyede bir yeniden denetlenir: yalnızca biri onu tuttuğu anda o, kasaya yeniden yazar. Bunun için kasayı iki yerden birinde kapatın (orada oturumu kapatın).</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +1873,10 @@ Olduğu gibi bırakıldı ve içinden hiçbir şey kasaya alınmadı. Kendiniz k
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 burada kullanılamıyor (%2), bu yüzden bu kasanın hiçbir şeyi buraya yazılmıyor.</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>Bu birkaç saniyede bir yeniden denetlenir: taşındığı ya da kaldırıldığı anda program oraya kendi kilit dosyasını oluşturur ve kasaya yeniden yazar.</translation>
     </message>
 </context>
 <context>

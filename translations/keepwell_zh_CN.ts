@@ -1331,10 +1331,6 @@ Remove it, then start %1 again.</source>
         <translation>在本程序更改保险库 %1 时，其锁文件或其文件夹被删除或替换。在本程序再次持有其锁之前，这里不会再向它写入任何内容；之前保存的内容均会保留。如果程序的另一个副本现在打开了该保险库，请在其中一个副本中关闭它。</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>保险库 %1 正在从两个锁互不可及的位置使用：程序的另一个副本（在 %2 上，自 %3 起）也持有它。它在这里以只读方式打开，在那里也是如此。请在两个位置之一关闭它（在那里注销），然后在这里重新登录。</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>设置文件夹中有一条本程序已处理过的恢复记录，说明有人把它放回去了（保存为 %1）。其中提到的内容均未被移动或删除。</translation>
     </message>
@@ -1413,6 +1409,14 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>在本程序再次写入保险库之前，此处所做的更改仅在程序运行期间保留。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>在本程序被暂停或失去其锁期间，程序的另一个副本接管了保险库 %1，现在正在更改它。此处所做但尚未保存的更改在本程序运行期间保留在本程序中，并在它再次写入保险库时（另一个副本关闭它时）保存。在此之前，保险库在这里以只读方式打开。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>保险库 %1 正从两个锁互不可及的位置使用：程序的另一个副本（在 %2 上，自 %3 起）也持有它。它在这里以只读方式打开，在那里也是如此。每隔几秒会再次检查：一旦只有其中一方持有它，该方就会再次写入。为此，请在两个位置之一关闭它（在那里注销）。</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +1872,10 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 无法在此使用（%2），因此不会在这里写入此保险库的任何内容。</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>每隔几秒会再次检查：一旦将其移走或删除，程序就会在那里创建自己的锁文件并再次写入保险库。</translation>
     </message>
 </context>
 <context>

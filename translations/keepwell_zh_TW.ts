@@ -1331,10 +1331,6 @@ Remove it, then start %1 again.</source>
         <translation>在本程式變更保險庫 %1 時，其鎖定檔或其資料夾被移除或取代。在本程式再次持有其鎖定之前，這裡不會再寫入任何內容；之前儲存的內容都會保留。如果程式的另一個副本現在開啟了該保險庫，請在其中一個副本中關閉它。</translation>
     </message>
     <message>
-        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. Close it in one of the two places (log off there), then log on again here.</source>
-        <translation>保險庫 %1 正從兩個鎖定互不可及的位置使用：程式的另一個副本（在 %2 上，自 %3 起）也持有它。它在這裡以唯讀方式開啟，在那裡也是如此。請在兩個位置之一關閉它（在那裡登出），然後在這裡重新登入。</translation>
-    </message>
-    <message>
         <source>The settings folder holds a note of a restore that this program already settled, so someone put it back (kept as %1). Nothing it names was moved or removed.</source>
         <translation>設定資料夾中有一筆本程式已處理過的還原記錄，表示有人把它放回去了（保存為 %1）。其中提到的內容均未被移動或移除。</translation>
     </message>
@@ -1413,6 +1409,14 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>Until this program writes the vault again, the changes made here are kept only while it runs.</source>
         <translation>在本程式再次寫入保險庫之前，此處所做的變更僅在程式執行期間保留。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program took the vault %1 over while this program was stopped or had lost its lock, and changes it now. The changes made here that are not saved yet are kept in this program while it runs, and saved once it writes the vault again (when the other copy closes it). Until then the vault is open here read-only.</source>
+        <translation>在本程式被暫停或失去其鎖定期間，程式的另一個副本接管了保險庫 %1，現在正在變更它。此處所做但尚未儲存的變更在本程式執行期間保留在本程式中，並在它再次寫入保險庫時（另一個副本關閉它時）儲存。在此之前，保險庫在這裡以唯讀方式開啟。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is used from two places whose locks do not reach each other: another copy of the program (on %2, since %3) holds it too. It is open read-only here, and there as well. This is looked at again every few seconds: as soon as only one of them holds it, that one writes it again. To have it so, close it in one of the two places (log off there).</source>
+        <translation>保險庫 %1 正從兩個鎖定互不可及的位置使用：程式的另一個副本（在 %2 上，自 %3 起）也持有它。它在這裡以唯讀方式開啟，在那裡也是如此。每隔幾秒會再次檢查：一旦只有其中一方持有它，該方就會再次寫入。為此，請在兩個位置之一關閉它（在那裡登出）。</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +1872,10 @@ It was left as it is, and nothing of it was taken into the vault. Check it yours
     <message>
         <source>%1 cannot be used here (%2), so nothing of this vault is written here.</source>
         <translation>%1 無法在此使用（%2），因此不會在這裡寫入此保險庫的任何內容。</translation>
+    </message>
+    <message>
+        <source>It is looked at again every few seconds: once it is moved away or removed, the program makes its lock file there and writes the vault again.</source>
+        <translation>每隔幾秒會再次檢查：一旦將其移走或刪除，程式就會在那裡建立自己的鎖定檔並再次寫入保險庫。</translation>
     </message>
 </context>
 <context>
