@@ -44,8 +44,10 @@ tar -cf "$work/src/include.tar" -C /usr include 2>/dev/null
 kw_pid=
 mount_dir=
 vault=
+recorders=
 cleanup() {
     set +e
+    for r in $recorders; do kill -TERM "$r" 2>/dev/null && wait "$r"; done
     [ -n "$vault" ] && touch "$vault/stop"
     [ -n "$kw_pid" ] && wait "$kw_pid"
     rm -rf "$work"
@@ -125,7 +127,8 @@ timed_step() {
     fi
     cpu0=$(cpu_ticks) loop0=$(loop_ticks) rq0=$(loop_queued_ns)
     start=$(date +%s.%N)
-    run_step "$1"
+    local TIMEFORMAT="the step's own programs: user %U s, system %S s (the rest of the wall they wait)"
+    time run_step "$1"
     end=$(date +%s.%N)
     cpu1=$(cpu_ticks) loop1=$(loop_ticks) rq1=$(loop_queued_ns)
     [ -n "$sampler" ] && { kill "$sampler" && wait "$sampler" || true; }
@@ -157,23 +160,27 @@ probe_requests() {
         -e syscalls:sys_enter_read --filter "$filter" -e syscalls:sys_exit_read --filter "$filter" \
         -e syscalls:sys_enter_writev --filter "$filter" >/dev/null 2>&1 &
     local recorder=$!
+    recorders=$recorder
     sleep 1
     timed_step "$1"
     kill -TERM "$recorder"
     wait "$recorder" || true
+    recorders=
     perf script -i "$work/requests.data" -F tid,time,event,trace 2>/dev/null \
         | python3 "$work/src/requests.py" "$fuse_fd"
     rm -f "$work/requests.data"
 }
 
 probe_syscalls() {
-    strace -f -C -y -x -s 300 -o "$work/strace.log" -p "$kw_pid" 2>/dev/null &
+    strace -f -C -T -y -x -s 300 -o "$work/strace.log" -p "$kw_pid" 2>/dev/null &
     local tracer=$!
+    recorders=$tracer
     sleep 1
     timed_step "$1" | sed 's/^/(under strace) /'
     # Without a terminal strace takes no SIGINT; its summary follows TERM.
     kill -TERM "$tracer"
     wait "$tracer" || true
+    recorders=
     echo "system calls of the whole process (strace -f -c):"
     sed -n '/^% time/,$p' "$work/strace.log" | head -25
     python3 "$work/src/syscalls.py" "$work/strace.log" "$loop_tids" "$vault"
@@ -186,16 +193,36 @@ probe_cpu() {
     # The requests are counted beside, for the time per request.
     perf record -q -a -o "$work/count.data" -e fuse:fuse_request_send --filter "connection == $conn" >/dev/null 2>&1 &
     local counter=$!
+    recorders="$recorder $counter"
     sleep 1
     timed_step "$1"
     kill -TERM "$recorder" "$counter"
     wait "$recorder" || true
     wait "$counter" || true
+    recorders=
     local requests
     requests=$(perf script -i "$work/count.data" -F event 2>/dev/null | grep -c fuse_request_send || true)
     perf script -i "$work/cpu.data" --no-inline -F tid,period,ip,sym,dso 2>/dev/null \
         | python3 "$work/src/fold.py" "$loop_tids" "$(basename "$helper")" "$requests"
     rm -f "$work/cpu.data" "$work/count.data"
+}
+
+# Where the loop thread waits off a core while it serves a request: its switches out and back in.
+probe_offcpu() {
+    local filter="" t
+    for t in $loop_tids; do filter="$filter${filter:+ || }prev_pid == $t || next_pid == $t"; done
+    perf record -q -a -o "$work/offcpu.data" --call-graph dwarf,16384 -e sched:sched_switch --filter "$filter" \
+        >/dev/null 2>&1 &
+    local recorder=$!
+    recorders=$recorder
+    sleep 1
+    timed_step "$1"
+    kill -TERM "$recorder"
+    wait "$recorder" || true
+    recorders=
+    perf script -i "$work/offcpu.data" --no-inline -F tid,time,trace,ip,sym,dso 2>/dev/null \
+        | python3 "$work/src/offcpu.py" "$loop_tids" "$(basename "$helper")"
+    rm -f "$work/offcpu.data"
 }
 
 cat >"$work/src/requests.py" <<'PY'
@@ -208,7 +235,9 @@ sent = {}
 read_open = {}     # tid -> reading the kernel's device
 taken_at = {}      # tid -> time its last read of a request returned
 stats = defaultdict(lambda: [0, 0.0, 0.0, 0])  # opcode -> count, queue s, served s, answered
-opcode_of = {}
+sender = {}
+answered_at = {}   # program's thread -> when its last request was answered
+between = [0.0, 0]
 line_re = re.compile(r'\s*(\d+)\s+([\d.]+):\s+(\S+):\s*(.*)')
 for line in sys.stdin:
     m = line_re.match(line)
@@ -219,7 +248,11 @@ for line in sys.stdin:
         f = re.search(r'req (\d+) opcode (\d+) \((\w+)\)', rest)
         unique, op = int(f.group(1)), f.group(3).replace('FUSE_', '')
         sent[unique] = (t, op)
+        sender[unique] = tid
         stats[op][0] += 1
+        if tid in answered_at:
+            between[0] += t - answered_at.pop(tid)
+            between[1] += 1
     elif event == 'syscalls:sys_enter_read':
         f = re.search(r'fd: 0x([0-9a-f]+)', rest)
         read_open[tid] = f is not None and int(f.group(1), 16) == fuse_fd
@@ -231,6 +264,8 @@ for line in sys.stdin:
         if unique not in sent:
             continue
         t0, op = sent.pop(unique)
+        if op not in ('RELEASE', 'FORGET', 'BATCH_FORGET', 'RELEASEDIR'):
+            answered_at[sender.pop(unique)] = t
         s = stats[op]
         taken = taken_at.get(tid)
         if taken is not None and t0 <= taken <= t:
@@ -249,6 +284,9 @@ for op, s in sorted(stats.items(), key=lambda kv: -kv[1][2]):
           "%.1f" % (1e6 * s[1] / n) if n else "-", "%.1f" % (1e6 * s[2] / n) if n else "-", s[2]))
 if answered:
     print("%-14s %8d %6s %12.1f %12.1f %9.3f" % ("all", total, "", 1e6 * queued / answered, 1e6 * served / answered, served))
+if between[1]:
+    print("the programs' own time from an answer to their next request (waking, their work): %.1f us, %.3f s in all"
+          % (1e6 * between[0] / between[1], between[0]))
 PY
 
 cat >"$work/src/syscalls.py" <<'PY'
@@ -309,9 +347,15 @@ def take(tid, text):
     current[tid] = op
     requests[op] += 1
 per_op = defaultdict(Counter)
+spent = defaultdict(Counter)
 requests = Counter()
 current = {}
 pending_read = {}
+unfinished = {}  # tid -> the opcode and call whose time its resumption tells
+time_re = re.compile(r'<([\d.]+)>\s*$')
+def took(line):
+    t = time_re.search(line)
+    return float(t.group(1)) if t else 0.0
 with open(log, errors='replace') as f:
     for line in f:
         m = call_re.match(line)
@@ -321,6 +365,9 @@ with open(log, errors='replace') as f:
         if line.startswith(tid + ' <... ') and ' resumed>' in line:
             if name == 'read' and pending_read.pop(tid, False):
                 take(tid, line.split('resumed>', 1)[1])
+            elif tid in unfinished:
+                op, key = unfinished.pop(tid)
+                spent[op][key] += took(line)
             continue
         if name == 'read' and '</dev/fuse>' in args:
             if 'unfinished' in args:
@@ -334,13 +381,70 @@ with open(log, errors='replace') as f:
             continue
         op = current.get(tid)
         if op:
-            per_op[op][(name, target(name, args))] += 1
-print("system calls of the loop thread per request, between taking it and answering it:")
+            key = (name, target(name, args))
+            per_op[op][key] += 1
+            if 'unfinished' in args:
+                unfinished[tid] = (op, key)
+            else:
+                spent[op][key] += took(line)
+print("system calls of the loop thread per request, between taking it and answering it")
+print("(calls each, and the microseconds each request spends in them; strace's own cost included):")
 for op, n in requests.most_common():
     calls = per_op[op]
     total = sum(calls.values())
-    detail = ', '.join('%s %s %.2f' % (c, t, k / n) for (c, t), k in calls.most_common(20))
-    print("  %-12s %7d requests, %5.2f calls each: %s" % (op, n, total / n, detail))
+    us = 1e6 * sum(spent[op].values()) / n
+    print("  %-12s %7d requests, %5.2f calls %7.1f us each:" % (op, n, total / n, us))
+    for (c, t), k in calls.most_common(20):
+        print("      %-10s %-22s %5.2f %8.1f us" % (c, t, k / n, 1e6 * spent[op][(c, t)] / n))
+PY
+
+cat >"$work/src/offcpu.py" <<'PY'
+# Sums the loop thread's time off a core by where it left: preempted (runnable, waiting for a core)
+# or blocked (a lock, the disk), by our callback and the call it blocked in; its idle wait for the
+# next request is left out.
+import re, sys
+from collections import Counter
+loop_tids, binary = set(sys.argv[1].split()), sys.argv[2]
+LOOP = re.compile(r'serveRequests|FuseWorker::run|FuseKernel::|QThread|start_thread|clone3')
+head = re.compile(r'^\s*(\d+)\s+([\d.]+):\s+(.*)$')
+frame = re.compile(r'^\s+[0-9a-f]+\s+(.*?)\s+\((.*)\)\s*$')
+out = {}      # tid -> (time, why, where)
+spent = Counter()
+kinds = Counter()
+events = []
+cur = None
+for line in sys.stdin:
+    h = head.match(line)
+    if h:
+        cur = [h.group(1), float(h.group(2)), h.group(3), []]
+        events.append(cur)
+        continue
+    f = frame.match(line)
+    if f and cur:
+        cur[3].append((re.sub(r'\+0x[0-9a-f]+$', '', f.group(1)), f.group(2)))
+for tid, t, trace, frames in events:
+    prev = re.search(r'prev_pid=(\d+) prev_prio=\d+ prev_state=(\S+)', trace)
+    nxt = re.search(r'next_pid=(\d+)', trace)
+    if prev and prev.group(1) in loop_tids:
+        names = [s for s, d in frames]
+        if any(s.startswith('fuse_dev_do_read') or s == 'fuse_dev_read' for s in names):
+            where = None  # idle: waiting for the next request
+        else:
+            ours = [s for s, d in reversed(frames) if binary in d and not LOOP.search(s)]
+            call = next((s for s, d in frames if 'libc' in d or 'libpthread' in d), '?')
+            leaf_ours = next((s for s, d in frames if binary in d and not LOOP.search(s)), '')
+            where = '%s > %s > %s' % (ours[0][:28] if ours else 'libfuse', leaf_ours[:40], call[:24])
+        why = 'preempted' if prev.group(2).startswith('R') else 'blocked'
+        out[prev.group(1)] = (t, why, where)
+    if nxt and nxt.group(1) in out:
+        t0, why, where = out.pop(nxt.group(1))
+        if where is not None:
+            spent[(why, where)] += t - t0
+            kinds[why] += t - t0
+print("the loop thread off a core while serving (not waiting for a request): %s" %
+      ', '.join('%s %.3f s' % (k, v) for k, v in kinds.most_common()))
+for (why, where), v in spent.most_common(14):
+    print("  %-9s %7.3f s  %s" % (why, v, where))
 PY
 
 cat >"$work/src/fold.py" <<'PY'
@@ -348,8 +452,8 @@ cat >"$work/src/fold.py" <<'PY'
 import re, sys
 from collections import Counter, defaultdict
 loop_tids, binary, requests = set(sys.argv[1].split()), sys.argv[2], int(sys.argv[3])
-CHECKS = re.compile(r'refusedWrite|driveRefusal|writeRefusalOf|isWrittenElsewhere|lostWriteLock|holdsWriteLock|'
-                    r'VaultWriteLock::atName|roomRefusal|VaultRoom|isDriveGone|writeAccess')
+CHECKS = re.compile(r'refusedWrite|changeRefusal|writeGuard|VaultFolder::|driveRefusal|writeRefusalOf|isWrittenElsewhere|lostWriteLock|holdsWriteLock|'
+                    r'VaultWriteLock::|roomRefusal|VaultRoom|isDriveGone|writeAccess')
 JOURNAL = re.compile(r'VYNJournal|commitJournal|noteJournalChange|journalPayload|appendBesideTheSave|'
                      r'FuseOperations::keep|takeJournalTurn')
 FILE = re.compile(r'VYNFile::|VYNCryptoFile|FileCipher|AesContext|VYNCipher|vynciphers')
@@ -380,7 +484,7 @@ def classify(tid, frames):
     if any(FILE.search(sym) for sym, dso in frames):
         if 'libcrypto' in frames[0][1]:
             return 'file cipher (libcrypto)'
-        return 'file data (stored file I/O, buffers)'
+        return 'stored file I/O (create, open, pread/pwrite, buffers)'
     if any(binary in dso and not LOOP.search(sym) for sym, dso in frames):
         return 'our request code (tree walk, item locks, Qt strings)'
     if any('libfuse' in dso for sym, dso in frames):
