@@ -11,15 +11,20 @@
 #   cpu       perf record (software clock, DWARF call graphs) of the process, folded into the
 #             kernel's round trip, libfuse's layer, our checks, the journal entry, the file
 #             cipher and the rest.
+#   offcpu    the loop thread's switches (perf, sched_switch): where it waits off a core while it
+#             serves a request, preempted or blocked (a lock, the disk).
 #   time      the step alone: wall time and the process's CPU time.
+# Every probe also prints the wall time, the CPU times of the step's programs, of the process and
+# of its loop thread, and the mean number of requests in the kernel's queue.
 # Usage: fuse_profile.sh <build folder with bench/kw_fusemount> [untar|cat|read|all]
-#        [probes, comma separated: requests,syscalls,cpu,time] [work folder]
+#        [probes, comma separated: requests,syscalls,cpu,offcpu,time; default all but time]
+#        [work folder]
 # Needs root (perf's tracepoints, strace of the mount), perf, strace and python3. Other programs'
 # load shows in the wall times: the load average is printed beside them.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 step=${2:-all}
-probes=${3:-requests,syscalls,cpu}
+probes=${3:-requests,syscalls,cpu,offcpu}
 work=${4:-$build/fuse-profile}
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
