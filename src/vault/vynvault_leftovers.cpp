@@ -168,10 +168,12 @@ void VYNVault::checkLeftovers()
     // Folder index files of format 2 lie beside the storage files: every item id counts.
     QSet<QString> listed;
     QStringList unreadable;
-    const bool complete = collectStoredIds(this, listed, leftoverStop, &unreadable);
+    QStringList namedTwice;
+    const bool complete = collectStoredIds(this, listed, leftoverStop, &unreadable, &namedTwice);
     // Told at the logon, not only once the folder is opened.
     for (const QString &path : qAsConst(unreadable))
         reportDamagedIndex(nullptr, path);
+    tellNamedTwice(namedTwice);
     if (!complete || leftoverStop.load())
         return; // stopped, or an index unreadable: no count without every index
     for (const QString &id : qAsConst(listed))
@@ -212,6 +214,19 @@ void VYNVault::checkLeftovers()
         leftovers = found;
     }
     emit leftoversFound(this);
+}
+
+void VYNVault::tellNamedTwice(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    // Both items stay: a removal of either keeps the data the other names.
+    LOG_ERROR << "stored data that two items name, both kept:" << names.join(QStringLiteral(", "));
+    noteConflicts({ tr("Items that name the same stored data as another item of the vault, after an earlier "
+                       "crash: %1. Both are kept; a change through one shows in the other. Copy such a file to "
+                       "give it data of its own.")
+                        .arg(names.join(QStringLiteral(", "))) });
+    tellConflicts();
 }
 
 QList<VYNLeftover> VYNVault::takeLeftoverNotice()
