@@ -41,7 +41,12 @@ QString describe(const Tree &tree)
 {
     QStringList lines;
     for (auto it = tree.cbegin(); it != tree.cend(); ++it)
-        lines.append(it.key() + (it.value() == folderMark ? "/" : "=" + QString::fromLatin1(it.value().left(24))));
+        lines.append(it.key()
+            + (it.value() == folderMark ? QString("/")
+                                        : QString("=%1 (%2 bytes, %3)")
+                                              .arg(QString::fromLatin1(it.value().left(24)))
+                                              .arg(it.value().size())
+                                              .arg(qHash(it.value()), 0, 16)));
     return lines.join(QStringLiteral(", "));
 }
 
@@ -519,6 +524,7 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
             Model inFlight;
             Model firstCallInFlight;
             bool hasInFlight = false;
+            QString inFlightText;
             QString failure;
             QThread *worker = startThread([&] {
                 while (!stop.load()) {
@@ -534,6 +540,7 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
                             change.firstCall(firstCallInFlight);
                         }
                         hasInFlight = true;
+                        inFlightText = change.text;
                     }
                     const int result = change.call(program);
                     QMutexLocker locker(&mutex);
@@ -577,14 +584,15 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
                 continue;
             }
             QVERIFY2(found == model.tree,
-                qPrintable(QString("seed %1 after %2 changes (the last: %3):\n%4")
+                qPrintable(QString("seed %1 after %2 changes (the last: %3; in flight: %4):\n%5")
                                .arg(seed)
                                .arg(done)
-                               .arg(log.mid(qMax(0, log.size() - 8)).join("; "), difference(found, model.tree))));
+                               .arg(log.mid(qMax(0, log.size() - 8)).join("; "),
+                                   hasInFlight ? inFlightText : QString("none"), difference(found, model.tree))));
         }
     }
-    qInfo("%d seeds, %d changes each, %d kills, %d changes in flight kept: every tree equal to its model", seeds,
-        changes, kills, inFlightKept);
+    qInfo("%d seeds from %d, %d changes each, %d kills, %d changes in flight kept: every tree equal to its model",
+        seeds, firstSeed, changes, kills, inFlightKept);
 }
 
 KW_TEST_GUILESS_MAIN(TestCrashModel)
