@@ -486,6 +486,8 @@ private:
     void checkLeftovers();
     // Told once per load: what the look for leftovers found named by two items.
     void tellNamedTwice(const QStringList &names);
+    // Gives each file item but the first on one stored file a copy of its own; their paths.
+    QStringList separateNamedTwice();
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);
     void journalBeforeIndexReplace(const QString &tmpPath);

@@ -324,6 +324,7 @@ private slots:
     void aMovedFolderKeepsItsChanges_data();
     void aMovedFolderKeepsItsChanges();
     void aWalkReadsEachFolderOnce();
+    void aFileNamedTwiceGetsACopyOfItsOwn();
     void theTreeEqualsTheModelAfterEachKill_data();
     void theTreeEqualsTheModelAfterEachKill();
 
@@ -445,6 +446,7 @@ void TestCrashModel::aWalkReadsEachFolderOnce()
         VaultSetup setup(dir, key);
         VYNVault *vault = loadAfresh(setup, key);
         QVERIFY(vault);
+        vault->leftoverCheck().waitForFinished();
         VYNItemContainer *a = vault->findContainerByPath("/A");
         VYNItemContainer *b = vault->findContainerByPath("/A/B");
         QVERIFY(a && b && a->findChild("fa") && b->findChild("fb"));
@@ -474,6 +476,54 @@ void TestCrashModel::aWalkReadsEachFolderOnce()
     QCOMPARE(decryptedContent(vault->findItem("/A/fa"), tmp.path() + "/out/twice-a"), QByteArray("fa"));
     vault->setSaveNeeded();
     QCOMPARE(vault->save(), int(VYNException::NoError));
+}
+
+// One stored file named in two folders' indexes, as earlier versions' replay of a move left it:
+// after the load both items are there, each on data of its own, told once; a save keeps that.
+void TestCrashModel::aFileNamedTwiceGetsACopyOfItsOwn()
+{
+    const QString dir = tmp.path() + "/shared";
+    QVERIFY(makeSavedVault(dir, key, { "X/", "X/f", "Y/" }, tmp.path() + "/sources/shared"));
+    {
+        VaultSetup setup(dir, key);
+        VYNVault *vault = loadAfresh(setup, key);
+        QVERIFY(vault);
+        vault->leftoverCheck().waitForFinished();
+        VYNItem *f = vault->findItem("/X/f");
+        VYNItemContainer *y = vault->findContainerByPath("/Y");
+        QVERIFY(f && y);
+        QByteArray records;
+        {
+            VYNDataStream out(&records, QIODevice::WriteOnly);
+            f->VYNItem::serialize_imp(out, 3);
+        }
+        QCOMPARE(
+            IndexWriter::writeIndexFile(vault, VYNItemContainer::getIndexFilePhysicalName(y, false), "/Y/", records),
+            int(VYNException::NoError));
+    }
+    const Watchdog watchdog(60);
+    for (int round = 0; round < 2; ++round) {
+        VaultSetup setup(dir, key);
+        VaultServices::setMountType(VaultServices::MountNone);
+        VYNVault *vault = setup.open(key);
+        QVERIFY(vault);
+        QSignalSpy told(vault, &VYNVault::conflictsKept);
+        QCOMPARE(vault->load(), int(VYNException::NoError));
+        vault->leftoverCheck().waitForFinished();
+        // Told at the load that found them, and never again.
+        QCOMPARE(told.count(), round == 0 ? 1 : 0);
+        if (round == 0)
+            QVERIFY2(told.at(0).at(1).toStringList().join(' ').contains("copy of its own"),
+                qPrintable(told.at(0).at(1).toStringList().join(' ')));
+        VYNItem *x = vault->findItem("/X/f");
+        VYNItem *y = vault->findItem("/Y/f");
+        QVERIFY(x && y);
+        QVERIFY(x->getUuid() != y->getUuid());
+        QCOMPARE(decryptedContent(x, tmp.path() + "/out/shared-x"), QByteArray("f"));
+        QCOMPARE(decryptedContent(y, tmp.path() + "/out/shared-y"), QByteArray("f"));
+        vault->setSaveNeeded();
+        QCOMPARE(vault->save(), int(VYNException::NoError));
+    }
 }
 
 void TestCrashModel::theTreeEqualsTheModelAfterEachKill_data()
@@ -514,7 +564,12 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
         QStringList log; // the changes answered, in order
         while (done < changes) {
             Program program;
-            QVERIFY(program.start(dir, tmp.path() + "/home-" + label, key, lockless));
+            QVERIFY2(program.start(dir, tmp.path() + "/home-" + label, key, lockless),
+                qPrintable(QString("seed %1 after %2 changes: the program did not mount (%3, exit %4)")
+                               .arg(seed)
+                               .arg(done)
+                               .arg(program.served.helper.state() == QProcess::Running ? "running" : "ended")
+                               .arg(program.served.helper.exitCode())));
             const int until = qMin(changes, done + killEvery);
             // The changes run on a thread of their own; the kill comes once the count is reached,
             // while the next one may be in the mount.
