@@ -152,6 +152,46 @@ struct IndexWriter : VYNItemContainer
     using VYNItemContainer::writeIndexFile;
 };
 
+// Writes the index of the folder at folderPath ("Y") of the saved vault at dir with the records of
+// the items at the given paths, as a crash of an earlier version could leave it.
+bool writeFolderIndex(const QString &dir, const VYNKey &key, const QString &folderPath, const QStringList &items)
+{
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup, key);
+    if (!vault)
+        return false;
+    vault->leftoverCheck().waitForFinished();
+    VYNItemContainer *folder = vault->findContainerByPath("/" + folderPath);
+    QByteArray records;
+    {
+        VYNDataStream out(&records, QIODevice::WriteOnly);
+        for (const QString &path : items) {
+            VYNItem *item = vault->findItem("/" + path);
+            if (!item)
+                return false;
+            item->VYNItem::serialize_imp(out, 3);
+        }
+    }
+    return folder
+        && IndexWriter::writeIndexFile(
+               vault, VYNItemContainer::getIndexFilePhysicalName(folder, false), "/" + folderPath + "/", records)
+        == VYNException::NoError;
+}
+
+// The vault at dir loaded afresh into setup, its look for leftovers ended; what it tells goes to told.
+VYNVault *loadWatched(VaultSetup &setup, const VYNKey &key, std::unique_ptr<QSignalSpy> &told)
+{
+    VaultServices::setMountType(VaultServices::MountNone);
+    VYNVault *vault = setup.open(key);
+    if (!vault)
+        return nullptr;
+    told = std::make_unique<QSignalSpy>(vault, &VYNVault::conflictsKept);
+    if (vault->load() != VYNException::NoError)
+        return nullptr;
+    vault->leftoverCheck().waitForFinished();
+    return vault;
+}
+
 // ---- the model of the random work ----------------------------------------------------------
 
 struct Model
@@ -442,35 +482,16 @@ void TestCrashModel::aWalkReadsEachFolderOnce()
 {
     const QString dir = tmp.path() + "/twice";
     QVERIFY(makeSavedVault(dir, key, { "A/", "A/fa", "A/B/", "A/B/fb" }, tmp.path() + "/sources/twice"));
-    {
-        VaultSetup setup(dir, key);
-        VYNVault *vault = loadAfresh(setup, key);
-        QVERIFY(vault);
-        vault->leftoverCheck().waitForFinished();
-        VYNItemContainer *a = vault->findContainerByPath("/A");
-        VYNItemContainer *b = vault->findContainerByPath("/A/B");
-        QVERIFY(a && b && a->findChild("fa") && b->findChild("fb"));
-        QByteArray records;
-        {
-            VYNDataStream out(&records, QIODevice::WriteOnly);
-            for (VYNItem *item : { b->findChild("fb"), a->findChild("fa"), static_cast<VYNItem *>(a) })
-                item->VYNItem::serialize_imp(out, 3);
-        }
-        QCOMPARE(
-            IndexWriter::writeIndexFile(vault, VYNItemContainer::getIndexFilePhysicalName(b, false), "/A/B/", records),
-            int(VYNException::NoError));
-    }
+    // B's index names A's file and A itself, the folder above it.
+    QVERIFY(writeFolderIndex(dir, key, "A/B", { "A/B/fb", "A/fa", "A" }));
     const Watchdog watchdog(60);
     VaultSetup setup(dir, key);
-    VaultServices::setMountType(VaultServices::MountNone);
-    VYNVault *vault = setup.open(key);
+    std::unique_ptr<QSignalSpy> told;
+    VYNVault *vault = loadWatched(setup, key, told);
     QVERIFY(vault);
-    QSignalSpy told(vault, &VYNVault::conflictsKept);
-    QCOMPARE(vault->load(), int(VYNException::NoError));
-    vault->leftoverCheck().waitForFinished();
-    QCOMPARE(told.count(), 1);
-    QVERIFY2(told.at(0).at(1).toStringList().join(' ').contains("fa"),
-        qPrintable(told.at(0).at(1).toStringList().join(' ')));
+    QCOMPARE(told->count(), 1);
+    const QString line = told->at(0).at(1).toStringList().join(' ');
+    QVERIFY2(line.contains("fa"), qPrintable(line));
     QCOMPARE(vault->removeLeftovers({}), 0);
     // Both names stay, on the data they had.
     QCOMPARE(decryptedContent(vault->findItem("/A/fa"), tmp.path() + "/out/twice-a"), QByteArray("fa"));
@@ -484,37 +505,17 @@ void TestCrashModel::aFileNamedTwiceGetsACopyOfItsOwn()
 {
     const QString dir = tmp.path() + "/shared";
     QVERIFY(makeSavedVault(dir, key, { "X/", "X/f", "Y/" }, tmp.path() + "/sources/shared"));
-    {
-        VaultSetup setup(dir, key);
-        VYNVault *vault = loadAfresh(setup, key);
-        QVERIFY(vault);
-        vault->leftoverCheck().waitForFinished();
-        VYNItem *f = vault->findItem("/X/f");
-        VYNItemContainer *y = vault->findContainerByPath("/Y");
-        QVERIFY(f && y);
-        QByteArray records;
-        {
-            VYNDataStream out(&records, QIODevice::WriteOnly);
-            f->VYNItem::serialize_imp(out, 3);
-        }
-        QCOMPARE(
-            IndexWriter::writeIndexFile(vault, VYNItemContainer::getIndexFilePhysicalName(y, false), "/Y/", records),
-            int(VYNException::NoError));
-    }
+    QVERIFY(writeFolderIndex(dir, key, "Y", { "X/f" }));
     const Watchdog watchdog(60);
     for (int round = 0; round < 2; ++round) {
         VaultSetup setup(dir, key);
-        VaultServices::setMountType(VaultServices::MountNone);
-        VYNVault *vault = setup.open(key);
+        std::unique_ptr<QSignalSpy> told;
+        VYNVault *vault = loadWatched(setup, key, told);
         QVERIFY(vault);
-        QSignalSpy told(vault, &VYNVault::conflictsKept);
-        QCOMPARE(vault->load(), int(VYNException::NoError));
-        vault->leftoverCheck().waitForFinished();
         // Told at the load that found them, and never again.
-        QCOMPARE(told.count(), round == 0 ? 1 : 0);
-        if (round == 0)
-            QVERIFY2(told.at(0).at(1).toStringList().join(' ').contains("copy of its own"),
-                qPrintable(told.at(0).at(1).toStringList().join(' ')));
+        QCOMPARE(told->count(), round == 0 ? 1 : 0);
+        const QString line = round == 0 ? told->at(0).at(1).toStringList().join(' ') : QString();
+        QVERIFY2(round > 0 || line.contains("copy of its own"), qPrintable(line));
         VYNItem *x = vault->findItem("/X/f");
         VYNItem *y = vault->findItem("/Y/f");
         QVERIFY(x && y);
