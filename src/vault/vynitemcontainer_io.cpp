@@ -246,13 +246,13 @@ std::unique_ptr<VYNItemTryLocker> readLockUnlessStopped(VYNItem *item, const std
 namespace {
 
 // Notes an id the walk met; false when it met it before: one stored file or folder index named
-// by two items, walked once and told.
-bool firstMeeting(QSet<QString> &ids, const QUuid &id, const QString &name, QStringList *namedTwice)
+// by two items, walked once and told. The item's name is asked only then.
+template<typename Name> bool firstMeeting(QSet<QString> &ids, const QUuid &id, Name name, QStringList *namedTwice)
 {
     const QString hex = FileUtils::uuidHex(id);
     if (ids.contains(hex)) {
         if (namedTwice)
-            namedTwice->append(name);
+            namedTwice->append(name());
         return false;
     }
     ids.insert(hex);
@@ -271,7 +271,8 @@ bool VYNItemContainer::collectLoadedIds(VYNItemContainer *container, QSet<QStrin
     for (VYNItem *child : qAsConst(container->children)) {
         if (stop.load())
             return false;
-        if (!firstMeeting(ids, child->uuid, child->getPath_imp(), namedTwice))
+        if (!firstMeeting(
+                ids, child->uuid, [child] { return child->getPath_imp(); }, namedTwice))
             continue;
         VYNItemContainer *folder = child->type() == TypeFolder ? asContainer(child) : nullptr;
         if (!folder)
@@ -318,7 +319,9 @@ bool VYNItemContainer::collectStoredIds(
         if (!read && unreadable && QFileInfo::exists(path))
             unreadable->append(path);
         for (VYNItem *item : qAsConst(items)) {
-            if (firstMeeting(ids, item->getUuid(), item->getName(), namedTwice) && item->type() != TypeFile)
+            if (firstMeeting(
+                    ids, item->getUuid(), [item] { return item->getName(); }, namedTwice)
+                && item->type() != TypeFile)
                 folders.append(item->getUuid());
             discardUnattached(item);
         }
