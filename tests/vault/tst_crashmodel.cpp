@@ -251,7 +251,27 @@ struct Change
     std::function<void(Model &)> apply;
     // A change of two calls (a create, then its write): where the first leaves the model.
     std::function<void(Model &)> firstCall;
+    // A write the kernel hands to the mount in pieces, one per page it touches: where the
+    // pieces before a kill leave the model.
+    std::function<QList<Model>(const Model &)> pieces;
 };
+
+// The file at path with bytes written at at in pieces that end at page boundaries, each prefix
+// of them done.
+QList<Model> writtenInPieces(const Model &model, const QString &path, qint64 at, const QByteArray &bytes)
+{
+    const qint64 page = 4096;
+    QList<Model> out;
+    for (qint64 end = (at / page + 1) * page; end < at + bytes.size(); end += page) {
+        Model partial = model;
+        QByteArray &content = partial.tree[path];
+        const QByteArray done = bytes.left(int(end - at));
+        content = content.leftJustified(int(qMax<qint64>(content.size(), end)), '\0');
+        content.replace(int(at), done.size(), done);
+        out.append(partial);
+    }
+    return out;
+}
 
 Change randomChange(QRandomGenerator &random, const Model &model, int serial)
 {
@@ -279,6 +299,7 @@ Change randomChange(QRandomGenerator &random, const Model &model, int serial)
         const off_t at = off_t(random.bounded(quint32(size + 1)));
         change.text = QString("write %1 at %2").arg(path).arg(at);
         change.call = [=](const Program &p) { return writeFile(p.at(path), bytes, 0, at); };
+        change.pieces = [=](const Model &m) { return writtenInPieces(m, path, at, bytes); };
         change.apply = [=](Model &m) {
             QByteArray &content = m.tree[path];
             content = content.leftJustified(int(qMax<qint64>(content.size(), at + bytes.size())), '\0');
@@ -288,6 +309,7 @@ Change randomChange(QRandomGenerator &random, const Model &model, int serial)
         const QString path = pick(files);
         change.text = "append " + path;
         change.call = [=](const Program &p) { return writeFile(p.at(path), bytes, O_APPEND, 0); };
+        change.pieces = [=](const Model &m) { return writtenInPieces(m, path, m.tree.value(path).size(), bytes); };
         change.apply = [=](Model &m) { m.tree[path].append(bytes); };
     } else if (kind == 5) {
         const QString path = pick(files);
@@ -578,7 +600,7 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
             std::atomic<int> answered { done };
             std::atomic<bool> stop { false };
             Model inFlight;
-            Model firstCallInFlight;
+            QList<Tree> inFlightStates;
             bool hasInFlight = false;
             QString inFlightText;
             QString failure;
@@ -590,10 +612,17 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
                         change = randomChange(random, model, ++serial);
                         inFlight = model;
                         change.apply(inFlight);
-                        firstCallInFlight = inFlight;
+                        // What the change in flight may have left: done, its first call, or
+                        // its first pieces.
+                        inFlightStates = { inFlight.tree };
                         if (change.firstCall) {
-                            firstCallInFlight = model;
-                            change.firstCall(firstCallInFlight);
+                            Model first = model;
+                            change.firstCall(first);
+                            inFlightStates.append(first.tree);
+                        }
+                        if (change.pieces) {
+                            for (const Model &partial : change.pieces(model))
+                                inFlightStates.append(partial.tree);
                         }
                         hasInFlight = true;
                         inFlightText = change.text;
@@ -632,8 +661,8 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
             QStringList shared;
             QVERIFY(loadedTree(dir, key, tmp.path() + "/out/" + label + "-" + QString::number(kills), found, shared));
             QVERIFY2(shared.isEmpty(), qPrintable("one stored file named by two items: " + shared.join(", ")));
-            if (hasInFlight && (found == inFlight.tree || found == firstCallInFlight.tree)) {
-                // The change in flight was made before the kill, or the first of its calls.
+            if (hasInFlight && inFlightStates.contains(found)) {
+                // The change in flight was made before the kill, or its first calls or pieces.
                 model.tree = found;
                 ++done;
                 ++inFlightKept;
