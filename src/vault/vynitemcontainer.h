@@ -157,6 +157,9 @@ public:
     void removeChildItem_imp(VYNItem *item);
     void removeChildItem(VYNItem *item);
     void freeChild(VYNItem *item);
+    // Frees an item taken out of its folder (removeChildItem_imp) that nothing put back, as
+    // freeChild frees a child: this container stands in as its parent for the walk to the vault.
+    void freeDetached_imp(VYNItem *item);
     void clear_imp();
     void clear();
     // Removes every child with its stored data; the data is freed once holder's index (this one's
@@ -212,9 +215,11 @@ public:
     // Ids of every item the vault's tree names: the loaded folders' children as they stand (the
     // journal's changes with them), the others' from their index files on disk, none loaded for
     // it. False when an index could not be read, or once stop is raised. The indexes that exist
-    // but cannot be read go to unreadable when it is given.
-    static bool collectStoredIds(
-        VYNVault *vault, QSet<QString> &ids, const std::atomic<int> &stop, QStringList *unreadable = nullptr);
+    // but cannot be read go to unreadable when it is given. Each folder is read once; an id met
+    // again (one stored file or index that two items name) is walked once and its item's name
+    // goes to namedTwice.
+    static bool collectStoredIds(VYNVault *vault, QSet<QString> &ids, const std::atomic<int> &stop,
+        QStringList *unreadable = nullptr, QStringList *namedTwice = nullptr);
     static int moveIndexToCurrentFormat(VYNItemContainer *container, QStringList *oldFiles = nullptr);
 
 protected:
@@ -249,8 +254,8 @@ protected:
     static void discardUnattached(VYNItem *item);
     // The loaded part of collectStoredIds, each folder under its read lock; the folders not
     // loaded go to onDisk.
-    static bool collectLoadedIds(
-        VYNItemContainer *container, QSet<QString> &ids, QList<QUuid> &onDisk, const std::atomic<int> &stop);
+    static bool collectLoadedIds(VYNItemContainer *container, QSet<QString> &ids, QList<QUuid> &onDisk,
+        const std::atomic<int> &stop, QStringList *namedTwice);
 
     // The folders from the vault down to the one a save writes.
     using SaveChain = QVector<VYNItemContainer *>;

@@ -336,6 +336,15 @@ void VYNItemContainer::freeChild(VYNItem *item)
     setSaveNeeded();
 }
 
+void VYNItemContainer::freeDetached_imp(VYNItem *item)
+{
+    // Its index watch is found through the vault above it.
+    item->setParentForProbes(this);
+    if (VYNItemContainer *container = asContainer(item))
+        container->clear_imp();
+    retire(item);
+}
+
 void VYNItemContainer::clear()
 {
     VYNItemTryLocker locker(this, true, -1, true);

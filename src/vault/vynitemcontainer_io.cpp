@@ -243,8 +243,26 @@ std::unique_ptr<VYNItemTryLocker> readLockUnlessStopped(VYNItem *item, const std
 
 }
 
-bool VYNItemContainer::collectLoadedIds(
-    VYNItemContainer *container, QSet<QString> &ids, QList<QUuid> &onDisk, const std::atomic<int> &stop)
+namespace {
+
+// Notes an id the walk met; false when it met it before: one stored file or folder index named
+// by two items, walked once and told. The item's name is asked only then.
+template<typename Name> bool firstMeeting(QSet<QString> &ids, const QUuid &id, Name name, QStringList *namedTwice)
+{
+    const QString hex = FileUtils::uuidHex(id);
+    if (ids.contains(hex)) {
+        if (namedTwice)
+            namedTwice->append(name());
+        return false;
+    }
+    ids.insert(hex);
+    return true;
+}
+
+}
+
+bool VYNItemContainer::collectLoadedIds(VYNItemContainer *container, QSet<QString> &ids, QList<QUuid> &onDisk,
+    const std::atomic<int> &stop, QStringList *namedTwice)
 {
     const std::unique_ptr<VYNItemTryLocker> held = readLockUnlessStopped(container, stop);
     if (!held)
@@ -253,25 +271,28 @@ bool VYNItemContainer::collectLoadedIds(
     for (VYNItem *child : qAsConst(container->children)) {
         if (stop.load())
             return false;
-        ids.insert(FileUtils::uuidHex(child->uuid));
+        if (!firstMeeting(
+                ids, child->uuid, [child] { return child->getPath_imp(); }, namedTwice))
+            continue;
         VYNItemContainer *folder = child->type() == TypeFolder ? asContainer(child) : nullptr;
         if (!folder)
             continue;
         if (!folder->loaded.load())
             onDisk.append(child->uuid);
-        else if (!collectLoadedIds(folder, ids, onDisk, stop))
+        else if (!collectLoadedIds(folder, ids, onDisk, stop, namedTwice))
             return false;
     }
     return true;
 }
 
 bool VYNItemContainer::collectStoredIds(
-    VYNVault *vault, QSet<QString> &ids, const std::atomic<int> &stop, QStringList *unreadable)
+    VYNVault *vault, QSet<QString> &ids, const std::atomic<int> &stop, QStringList *unreadable, QStringList *namedTwice)
 {
     // The tree as it stands first: what the journal replayed lives only there, and a folder it
-    // made has no index file yet.
+    // made has no index file yet. Each folder is read once, whatever the indexes name: a folder
+    // named twice, or below itself, would make the walk endless.
     QList<QUuid> folders;
-    if (!collectLoadedIds(vault, ids, folders, stop))
+    if (!collectLoadedIds(vault, ids, folders, stop, namedTwice))
         return false;
 
     // A scratch container, linked up but never attached, reads the records: nothing of it reaches
@@ -298,8 +319,9 @@ bool VYNItemContainer::collectStoredIds(
         if (!read && unreadable && QFileInfo::exists(path))
             unreadable->append(path);
         for (VYNItem *item : qAsConst(items)) {
-            ids.insert(FileUtils::uuidHex(item->getUuid()));
-            if (item->type() != TypeFile)
+            if (firstMeeting(
+                    ids, item->getUuid(), [item] { return item->getName(); }, namedTwice)
+                && item->type() != TypeFile)
                 folders.append(item->getUuid());
             discardUnattached(item);
         }

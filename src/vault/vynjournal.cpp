@@ -514,6 +514,16 @@ bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *
 void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
 {
     QMutexLocker locker(&pendingMutex);
+    // A folder moved: the changes noted below it since are found at its new place.
+    if (pending.chained.contains(item)) {
+        for (auto it = pending.touched.begin(); it != pending.touched.end(); ++it) {
+            const int at = it.value().indexOf(item);
+            if (at >= 0)
+                it.value() = chain + QList<QUuid> { item } + it.value().mid(at + 1);
+        }
+    }
+    for (const QUuid &folder : chain)
+        pending.chained.insert(folder);
     pending.touched.insert(item, chain);
 }
 
@@ -544,6 +554,7 @@ void VYNJournal::restorePending(const Pending &taken)
         if (!pending.touched.contains(it.key()))
             pending.touched.insert(it.key(), it.value());
     }
+    pending.chained += taken.chained;
     pending.removed = taken.removed + pending.removed;
 }
 

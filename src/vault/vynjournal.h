@@ -80,6 +80,7 @@ public:
     {
         QHash<QUuid, QList<QUuid>> touched; // id -> chain at the last change
         QList<Change> removed;
+        QSet<QUuid> chained; // the folders those chains pass through
         bool isEmpty() const { return touched.isEmpty() && removed.isEmpty(); }
     };
 

@@ -549,6 +549,10 @@ private:
     // neither the tree (with the journal's changes) nor the indexes name are counted for the
     // repair and left in place. Stops within a moment of leftoverStop.
     void checkLeftovers();
+    // Told once per load: what the look for leftovers found named by two items.
+    void tellNamedTwice(const QStringList &names);
+    // Gives each file item but the first on one stored file a copy of its own; their paths.
+    QStringList separateNamedTwice();
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);
     void journalBeforeIndexReplace(const QString &tmpPath);
@@ -562,8 +566,21 @@ private:
     // A file the journal adds beside one of the same name that another program made: the one
     // there is kept under a conflict name.
     void keepBesideTheName(VYNItemContainer *at, VYNItem *record);
-    void applyJournalPayload(
-        const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored);
+    // What a replay of journal entries carries from one change to the next.
+    struct JournalReplay
+    {
+        QSet<QUuid> upserted; // ids an upsert gave after their last removal
+        QList<QPair<QUuid, QString>> removedStored; // id and stored data of each removal
+        // Items a removal took out, by id: a move's upsert puts the very object back, with every
+        // change the entries before made in it; the rest are freed at the end.
+        QHash<QUuid, VYNItem *> held;
+        QList<QUuid> heldOrder;
+    };
+    void applyJournalPayload(const QByteArray &payload, JournalReplay &replay);
+    // Frees what no upsert put back and queues the data of what the journal removed for good.
+    void finishJournalReplay(JournalReplay &replay);
+    // The folder a chain of ids names, through the items the replay holds taken out.
+    VYNItemContainer *resolveReplayChain(const QList<QUuid> &chain, const JournalReplay &replay);
     // Files whose last record the journal gave marks a growth in flight, settled once every entry
     // is in: taken back where a crash cut the growth short and this program writes the vault,
     // else followed as their stored data go.

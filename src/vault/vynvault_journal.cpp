@@ -249,21 +249,18 @@ void VYNVault::takeOtherProgramsEntries()
         return;
     // Promised by another program and in no index yet: this save holds them, so the journal it
     // begins anew drops nothing.
-    QSet<QUuid> upserted;
-    QList<QPair<QUuid, QString>> removedStored;
+    JournalReplay replay;
     try {
         VYNItemTryLocker locker(this, true);
         for (const QByteArray &payload : qAsConst(others))
-            applyJournalPayload(payload, upserted, removedStored);
+            applyJournalPayload(payload, replay);
         // Another program's growth may be running now.
         settleGrowths(false);
+        finishJournalReplay(replay);
     } catch (const VYNException &e) {
         LOG_ERROR << "journal: another program's entries could not be taken in now:" << e.what();
+        finishJournalReplay(replay);
         return;
-    }
-    for (const auto &removed : qAsConst(removedStored)) {
-        if (!upserted.contains(removed.first))
-            queueStoredDeletion(removed.second, nullptr);
     }
     journal.takeAllAsKnown();
     saveNeeded.store(true);
@@ -338,16 +335,11 @@ void VYNVault::replayJournal(const QString &indexPath)
     }
     if (found.tornTail)
         LOG_WARNING << "journal: a last entry cut short was ignored" << journal.path();
-    QSet<QUuid> upserted;
-    QList<QPair<QUuid, QString>> removedStored;
+    JournalReplay replay;
     for (const QByteArray &payload : found.payloads)
-        applyJournalPayload(payload, upserted, removedStored);
+        applyJournalPayload(payload, replay);
     settleGrowths(holdsWriteLock());
-    // Data of an item the journal removed for good goes once the fold has saved the index.
-    for (const auto &removed : qAsConst(removedStored)) {
-        if (!upserted.contains(removed.first))
-            queueStoredDeletion(removed.second, nullptr);
-    }
+    finishJournalReplay(replay);
     if (damagedEntry) {
         keepJournalPrefix(found, indexPath, identity);
         return;
@@ -438,8 +430,54 @@ void VYNVault::keepBesideTheName(VYNItemContainer *at, VYNItem *record)
     at->setSaveNeeded();
 }
 
-void VYNVault::applyJournalPayload(
-    const QByteArray &payload, QSet<QUuid> &upserted, QList<QPair<QUuid, QString>> &removedStored)
+VYNItemContainer *VYNVault::resolveReplayChain(const QList<QUuid> &chain, const JournalReplay &replay)
+{
+    VYNItemContainer *at = this;
+    for (const QUuid &id : chain) {
+        VYNItem *next = childById(at, id);
+        // A folder moved: its removal came first, the upsert that puts it back may follow.
+        if (!next)
+            next = replay.held.value(id);
+        at = qobject_cast<VYNItemContainer *>(next);
+        if (!at)
+            return nullptr;
+    }
+    return at;
+}
+
+void VYNVault::finishJournalReplay(JournalReplay &replay)
+{
+    for (const QUuid &id : qAsConst(replay.heldOrder)) {
+        if (VYNItem *item = replay.held.take(id))
+            freeDetached_imp(item);
+    }
+    replay.heldOrder.clear();
+    // Data of an item the journal removed for good goes once the fold has saved the index.
+    for (const auto &removed : qAsConst(replay.removedStored)) {
+        if (!replay.upserted.contains(removed.first))
+            queueStoredDeletion(removed.second, nullptr);
+    }
+    replay.removedStored.clear();
+}
+
+namespace {
+
+// The folder at, or one above it, is the item with this id: put below it, a folder would hold
+// itself, and a walk of the indexes would never end.
+bool isAtOrAbove(VYNItemContainer *at, const QUuid &id, VYNItem *object = nullptr)
+{
+    for (VYNItem *x = at; x; x = x->getParent()) {
+        if (x->getUuid() == id || x == object)
+            return true;
+        if (x->isVault())
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+void VYNVault::applyJournalPayload(const QByteArray &payload, JournalReplay &replay)
 {
     VYNDataStream in(payload);
     quint32 format = 0, count = 0;
@@ -468,18 +506,24 @@ void VYNVault::applyJournalPayload(
             }
             QUuid id;
             in >> id;
-            VYNItemContainer *at = in.status() == QDataStream::Ok ? resolveChain(chain) : nullptr;
+            VYNItemContainer *at = in.status() == QDataStream::Ok ? resolveReplayChain(chain, replay) : nullptr;
             VYNItem *item = at ? childById(at, id) : nullptr;
             if (!item)
                 continue;
             // Only an upsert after its last removal keeps an item: one made and removed within
             // the journal is gone for good.
-            upserted.remove(id);
+            replay.upserted.remove(id);
             if (auto *folder = qobject_cast<VYNItemContainer *>(item))
-                removedStored.append({ id, getIndexFilePhysicalName(folder, false) });
+                replay.removedStored.append({ id, getIndexFilePhysicalName(folder, false) });
             else if (auto *stored = qobject_cast<VYNFile *>(item))
-                removedStored.append({ id, stored->getFullPhysicalFileName_imp() });
-            at->freeChild(item);
+                replay.removedStored.append({ id, stored->getFullPhysicalFileName_imp() });
+            // Held, not freed: the other half of a move puts this very object back.
+            at->removeChildItem_imp(item);
+            if (VYNItem *before = replay.held.value(id))
+                freeDetached_imp(before);
+            else
+                replay.heldOrder.append(id);
+            replay.held.insert(id, item);
             continue;
         }
         VYNItemContainer *at = this;
@@ -489,13 +533,25 @@ void VYNVault::applyJournalPayload(
                 in.setStatus(QDataStream::ReadCorruptData);
                 break;
             }
-            upserted.insert(record->getUuid());
-            VYNItem *current = at ? childById(at, record->getUuid()) : nullptr;
-            // A damaged folder takes nothing in; its stored files wait for the repair.
-            if (!at || at->isIndexDamaged() || (current && current->type() != record->type())) {
+            const QUuid id = record->getUuid();
+            replay.upserted.insert(id);
+            VYNItem *current = at ? childById(at, id) : nullptr;
+            VYNItem *held = current ? nullptr : replay.held.value(id);
+            // A damaged folder takes nothing in; its stored files wait for the repair. Nor does
+            // a folder take itself in, or one above it.
+            if (!at || at->isIndexDamaged() || (current && current->type() != record->type())
+                || (!current && isAtOrAbove(at, id, held))) {
+                if (at && !at->isIndexDamaged() && !current)
+                    LOG_ERROR << "journal: a change puts a folder into itself, skipped" << record->getName();
                 discardUnattached(record);
                 at = nullptr;
                 continue;
+            }
+            if (!current && held && held->type() == TypeFolder && record->type() == TypeFolder) {
+                // The folder moved here, with everything the entries before changed in it.
+                replay.held.remove(id);
+                at->addItem_imp(held);
+                current = held;
             }
             if (current && current->type() == TypeFolder) {
                 if (current->getName() != record->getName())
@@ -507,9 +563,11 @@ void VYNVault::applyJournalPayload(
                 // A file's record is taken whole; no handle is open during a load.
                 if (current)
                     at->freeChild(current);
+                if (VYNItem *moved = replay.held.take(id))
+                    freeDetached_imp(moved);
                 at->addItem_imp(record);
                 if (record->type() == TypeFile)
-                    files.append({ at, record->getUuid() });
+                    files.append({ at, id });
                 auto *folder = qobject_cast<VYNItemContainer *>(record);
                 // A folder born after the last full save has no index yet: it is complete as it stands.
                 if (folder && !QFileInfo::exists(getIndexFilePhysicalName(folder, false)))

@@ -168,10 +168,12 @@ void VYNVault::checkLeftovers()
     // Folder index files of format 2 lie beside the storage files: every item id counts.
     QSet<QString> listed;
     QStringList unreadable;
-    const bool complete = collectStoredIds(this, listed, leftoverStop, &unreadable);
+    QStringList namedTwice;
+    const bool complete = collectStoredIds(this, listed, leftoverStop, &unreadable, &namedTwice);
     // Told at the logon, not only once the folder is opened.
     for (const QString &path : qAsConst(unreadable))
         reportDamagedIndex(nullptr, path);
+    tellNamedTwice(namedTwice);
     if (!complete || leftoverStop.load())
         return; // stopped, or an index unreadable: no count without every index
     for (const QString &id : qAsConst(listed))
@@ -212,6 +214,75 @@ void VYNVault::checkLeftovers()
         leftovers = found;
     }
     emit leftoversFound(this);
+}
+
+void VYNVault::tellNamedTwice(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    // Both items stay: a removal of either keeps the data the other names.
+    LOG_ERROR << "stored data that two items name, both kept:" << names.join(QStringLiteral(", "));
+    const QStringList separated = separateNamedTwice();
+    QStringList lines;
+    if (!separated.isEmpty()) {
+        lines << tr("Items that named the same stored data as another item of the vault, after an earlier crash: "
+                    "%1. Both are kept, each now on a copy of its own.")
+                     .arg(separated.join(QStringLiteral(", ")));
+    }
+    if (separated.size() < names.size()) {
+        lines << tr("Items that name the same stored data as another item of the vault, after an earlier "
+                    "crash: %1. Both are kept; a change through one shows in the other. Copy such a file to "
+                    "give it data of its own.")
+                     .arg(names.join(QStringLiteral(", ")));
+    }
+    noteConflicts(lines);
+    tellConflicts();
+}
+
+QStringList VYNVault::separateNamedTwice()
+{
+    QStringList separated;
+    if (isWrittenElsewhere() || driveRefusal() != 0 || leftoverStop.load())
+        return separated;
+    // The second file item met on one stored file, by the ids of its folders and its own: the
+    // objects themselves may go while the walk runs.
+    QList<VYNJournal::Change> twins;
+    QSet<QUuid> seen;
+    try {
+        forEachContainer(
+            [&](VYNItemContainer *folder) {
+                VYNItemTryLocker locker(folder, false);
+                QList<QUuid> chain;
+                for (VYNItemContainer *at = folder; at && at != this; at = at->getParent())
+                    chain.prepend(at->getUuid());
+                for (int i = 0; i < folder->childCount_imp(); ++i) {
+                    VYNItem *child = folder->childAt_imp(i);
+                    if (child->type() == TypeFile && !seen.contains(child->getUuid()))
+                        seen.insert(child->getUuid());
+                    else if (child->type() == TypeFile)
+                        twins.append({ chain, child->getUuid() });
+                }
+            },
+            &leftoverStop);
+        VYNItemTryLocker locker(this, true);
+        for (const VYNJournal::Change &twin : qAsConst(twins)) {
+            VYNItemContainer *at = resolveChain(twin.chain);
+            VYNItemTryLocker folderLock(at ? at : this, true);
+            auto *file = at ? qobject_cast<VYNFile *>(at->childById_imp(twin.item)) : nullptr;
+            if (!file)
+                continue;
+            VYNItemTryLocker fileLock(file, true);
+            if (file->takeStorageOfItsOwn(this))
+                separated.append(file->getPath_imp());
+        }
+    } catch (const VYNException &e) {
+        LOG_ERROR << "the items named twice could not all be given data of their own:" << e.what();
+    }
+    if (!separated.isEmpty()) {
+        LOG_INFO << "items that named one stored file, each given a copy of its own:" << separated;
+        commitJournal();
+    }
+    return separated;
 }
 
 QList<VYNLeftover> VYNVault::takeLeftoverNotice()

@@ -531,10 +531,13 @@ void TestVaultDamage::oneStoredIdNamedTwice()
         return;
     }
     QVERIFY(toldDamage(vault).isEmpty());
+    // The look after the load gives the second item a copy of its own, so that no change
+    // through one name reaches the other.
+    vault->leftoverCheck().waitForFinished();
+    QVERIFY(vault->findItem(twin)->getUuid() != shared);
+    QVERIFY(QFile::exists(storageOf(vault, twin)));
     QVERIFY(vault->findContainerByPath("/Docs")->removeItem("a.txt"));
     QCOMPARE(vault->save(), int(VYNException::NoError));
-    // The other item still names the data.
-    QVERIFY(QFile::exists(stored));
     QCOMPARE(decryptedContent(vault->findItem(twin), tmp.path() + "/out/twin"), plain.value("/Docs/a.txt"));
     QVERIFY(setup.open(key));
     QCOMPARE(setup.vault->load(), int(VYNException::NoError));
