@@ -3320,6 +3320,14 @@ You will not be able to recover this file if you continue.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>كتب برنامجان %1: تحتفظ النسخة الأحدث بالاسم، وتُحفظ النسخة الأقدم بجانبها باسم %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>عناصر كانت تشير إلى البيانات المخزنة نفسها التي يشير إليها عنصر آخر في الخزنة، بعد انهيار سابق: %1. يُحتفظ بكليهما، ولكل منهما الآن نسخة خاصة به.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>عناصر تشير إلى البيانات المخزنة نفسها التي يشير إليها عنصر آخر في الخزنة، بعد انهيار سابق: %1. يُحتفظ بكليهما؛ والتغيير عبر أحدهما يظهر في الآخر. انسخ مثل هذا الملف لتكون له بياناته الخاصة.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

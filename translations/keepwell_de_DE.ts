@@ -3300,6 +3300,14 @@ Wenn Sie fortfahren, lässt sich die Datei nicht wiederherstellen.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 wurde von zwei Programmen geschrieben: Die spätere Fassung behält den Namen, die frühere wird daneben als %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Elemente, die nach einem früheren Absturz dieselben gespeicherten Daten wie ein anderes Element des Tresors nannten: %1. Beide bleiben erhalten, jedes jetzt mit einer eigenen Kopie.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Elemente, die nach einem früheren Absturz dieselben gespeicherten Daten wie ein anderes Element des Tresors nennen: %1. Beide bleiben erhalten; eine Änderung über eines zeigt sich auch im anderen. Kopieren Sie eine solche Datei, um ihr eigene Daten zu geben.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

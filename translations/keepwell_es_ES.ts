@@ -3300,6 +3300,14 @@ Si continúa, no podrá recuperar este archivo.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 fue escrito por dos programas: la versión posterior conserva el nombre y la anterior se guarda a su lado como %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Elementos que, tras un bloqueo anterior, apuntaban a los mismos datos guardados que otro elemento de la bóveda: %1. Se conservan ambos, cada uno ahora con una copia propia.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Elementos que, tras un bloqueo anterior, apuntan a los mismos datos guardados que otro elemento de la bóveda: %1. Se conservan ambos; un cambio a través de uno se ve también en el otro. Copie ese archivo para darle datos propios.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

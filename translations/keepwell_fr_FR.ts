@@ -3300,6 +3300,14 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 a été écrit par deux programmes : la version la plus récente garde le nom, la précédente est conservée à côté sous le nom %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Éléments qui désignaient les mêmes données enregistrées qu&apos;un autre élément du coffre, après un plantage antérieur : %1. Les deux sont conservés, chacun désormais sur sa propre copie.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Éléments qui désignent les mêmes données enregistrées qu&apos;un autre élément du coffre, après un plantage antérieur : %1. Les deux sont conservés ; une modification par l&apos;un apparaît dans l&apos;autre. Copiez un tel fichier pour lui donner ses propres données.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -3300,6 +3300,14 @@ Se continui, non potrai più recuperarlo.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 è stato scritto da due programmi: la versione più recente mantiene il nome, quella precedente è conservata accanto come %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Elementi che, dopo un arresto anomalo precedente, indicavano gli stessi dati memorizzati di un altro elemento della cassaforte: %1. Entrambi vengono conservati, ciascuno ora su una copia propria.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Elementi che, dopo un arresto anomalo precedente, indicano gli stessi dati memorizzati di un altro elemento della cassaforte: %1. Entrambi vengono conservati; una modifica tramite uno compare anche nell&apos;altro. Copiare un tale file per dargli dati propri.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -3295,6 +3295,14 @@ You will not be able to recover this file if you continue.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 は 2 つのプログラムによって書き込まれました。新しい版が名前を保持し、古い版は %2 として横に保管されます。</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>以前のクラッシュの後、保管庫の別の項目と同じ保存データを指していた項目: %1。両方とも保持され、それぞれ独自のコピーを持つようになりました。</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>以前のクラッシュの後、保管庫の別の項目と同じ保存データを指している項目: %1。両方とも保持されます。一方からの変更はもう一方にも現れます。独自のデータを持たせるには、そのファイルをコピーしてください。</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -3295,6 +3295,14 @@ You will not be able to recover this file if you continue.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1이(가) 두 프로그램에 의해 기록되었습니다. 나중 버전이 이름을 유지하고, 이전 버전은 %2(으)로 옆에 보관됩니다.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>이전 충돌 후 금고의 다른 항목과 같은 저장 데이터를 가리키던 항목: %1. 둘 다 유지되며, 이제 각각 고유한 사본을 가집니다.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>이전 충돌 후 금고의 다른 항목과 같은 저장 데이터를 가리키는 항목: %1. 둘 다 유지됩니다. 한쪽에서 변경하면 다른 쪽에도 나타납니다. 고유한 데이터를 갖게 하려면 그 파일을 복사하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

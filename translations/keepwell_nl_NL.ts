@@ -3300,6 +3300,14 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 is door twee programma&apos;s geschreven: de latere versie houdt de naam, de eerdere wordt ernaast bewaard als %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Items die na een eerdere crash dezelfde opgeslagen gegevens aanwezen als een ander item van de kluis: %1. Beide blijven behouden, elk nu met een eigen kopie.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Items die na een eerdere crash dezelfde opgeslagen gegevens aanwijzen als een ander item van de kluis: %1. Beide blijven behouden; een wijziging via het ene is ook in het andere te zien. Kopieer zo&apos;n bestand om het eigen gegevens te geven.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

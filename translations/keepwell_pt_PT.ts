@@ -3300,6 +3300,14 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 foi escrito por dois programas: a versão mais recente mantém o nome e a anterior é guardada ao lado como %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Itens que, após uma falha anterior, indicavam os mesmos dados guardados que outro item do cofre: %1. Ambos são mantidos, cada um agora com uma cópia própria.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Itens que, após uma falha anterior, indicam os mesmos dados guardados que outro item do cofre: %1. Ambos são mantidos; uma alteração através de um aparece também no outro. Copie esse ficheiro para lhe dar dados próprios.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -3300,6 +3300,14 @@ Om du fortsätter går filen inte att återställa.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 skrevs av två program: den senare versionen behåller namnet, den tidigare sparas bredvid som %2.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Objekt som efter en tidigare krasch pekade på samma lagrade data som ett annat objekt i valvet: %1. Båda behålls, vart och ett nu med en egen kopia.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Objekt som efter en tidigare krasch pekar på samma lagrade data som ett annat objekt i valvet: %1. Båda behålls; en ändring genom det ena syns i det andra. Kopiera en sådan fil för att ge den egna data.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

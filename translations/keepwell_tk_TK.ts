@@ -3300,6 +3300,14 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 iki program tarafından yazıldı: sonraki sürüm adı korur, önceki sürüm yanında %2 olarak saklanır.</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>Önceki bir çökmeden sonra kasanın başka bir öğesiyle aynı kayıtlı veriyi gösteren öğeler: %1. İkisi de korunur, her biri artık kendi kopyasına sahiptir.</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>Önceki bir çökmeden sonra kasanın başka bir öğesiyle aynı kayıtlı veriyi gösteren öğeler: %1. İkisi de korunur; birindeki değişiklik diğerinde de görünür. Kendi verisi olması için böyle bir dosyayı kopyalayın.</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

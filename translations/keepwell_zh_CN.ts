@@ -3295,6 +3295,14 @@ You will not be able to recover this file if you continue.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 被两个程序写入：较新的版本保留名称，较早的版本以 %2 保存在旁边。</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>在先前的崩溃之后，曾与保险库中另一项指向同一存储数据的项目：%1。两者都已保留，现在各自拥有自己的副本。</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>在先前的崩溃之后，与保险库中另一项指向同一存储数据的项目：%1。两者都会保留；通过其中一个所做的更改也会出现在另一个中。复制此类文件即可使其拥有自己的数据。</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>

@@ -3295,6 +3295,14 @@ You will not be able to recover this file if you continue.
         <source>%1 was written by two programs: the later version keeps the name, the earlier one is kept beside it as %2.</source>
         <translation>%1 被兩個程式寫入：較新的版本保留名稱，較早的版本以 %2 保存在旁邊。</translation>
     </message>
+    <message>
+        <source>Items that named the same stored data as another item of the vault, after an earlier crash: %1. Both are kept, each now on a copy of its own.</source>
+        <translation>在先前的當機之後，曾與保險庫中另一個項目指向同一儲存資料的項目：%1。兩者都已保留，現在各自擁有自己的副本。</translation>
+    </message>
+    <message>
+        <source>Items that name the same stored data as another item of the vault, after an earlier crash: %1. Both are kept; a change through one shows in the other. Copy such a file to give it data of its own.</source>
+        <translation>在先前的當機之後，與保險庫中另一個項目指向同一儲存資料的項目：%1。兩者都會保留；透過其中一個所做的變更也會出現在另一個中。複製此類檔案即可使其擁有自己的資料。</translation>
+    </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
