@@ -565,8 +565,6 @@ void TestCrashModel::theTreeEqualsTheModelAfterEachKill()
     QFETCH(QString, lockless);
     if (!fuseReason.isEmpty())
         QSKIP(qPrintable(fuseReason));
-    if (!lockless.isEmpty() && qEnvironmentVariableIsEmpty("KW_CRASHMODEL_NOLOCK"))
-        QSKIP("a drive without locks does not journal each change yet; KW_CRASHMODEL_NOLOCK=1 runs it");
     const int seeds = settingInt("KW_CRASHMODEL_SEEDS", 5);
     const int changes = settingInt("KW_CRASHMODEL_CHANGES", 500);
     const int killEvery = settingInt("KW_CRASHMODEL_KILLEVERY", 25);
