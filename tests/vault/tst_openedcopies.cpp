@@ -159,6 +159,8 @@ private:
     QString rootWithoutHeldFolder() const { return tmp.filePath(QString(251, QLatin1Char('r'))); }
     QString storage(VYNFile *file) const { return file->getFullPhysicalFileName(); }
     QByteArray decrypted(VYNFile *file);
+    // "/a" holds the writer's "letter.txt" and, beside it under a conflict name, the reader's edit.
+    void keptBesideTheWritersLetter(VYNVault *vault, VYNFile **beside);
     // Waits until every change noticed has been written back (or found to need nothing), and
     // the reports it made have arrived.
     bool settled();
@@ -233,6 +235,26 @@ VYNFile *TestOpenedCopies::openCopy(
     watcher->addFile(path, file);
     *copyPath = path;
     return file;
+}
+
+void TestOpenedCopies::keptBesideTheWritersLetter(VYNVault *vault, VYNFile **beside)
+{
+    auto *folder = qobject_cast<VYNItemContainer *>(vault->findItem("/a"));
+    QVERIFY(folder);
+    QCOMPARE(folder->childCount(), 2);
+    auto *named = qobject_cast<VYNFile *>(folder->findChild("letter.txt"));
+    QVERIFY(named);
+    QCOMPARE(decrypted(named), QByteArray("changed by the writer"));
+    for (int i = 0; i < folder->childCount(); ++i) {
+        if (folder->childAt(i) != named)
+            *beside = qobject_cast<VYNFile *>(folder->childAt(i));
+    }
+    QVERIFY(*beside);
+    QVERIFY2(QRegularExpression("^letter \\(conflict \\d{4}-\\d\\d-\\d\\d \\d{6}\\)\\.txt$")
+                 .match((*beside)->getName())
+                 .hasMatch(),
+        qPrintable((*beside)->getName()));
+    QCOMPARE(decrypted(*beside), QByteArray("edited in the reader"));
 }
 
 QByteArray TestOpenedCopies::decrypted(VYNFile *file)
@@ -652,23 +674,10 @@ void TestOpenedCopies::editOfAFileTheWriterChangedGoesBeside()
     QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 10000);
     QVERIFY(settled());
     QThreadPool::globalInstance()->waitForDone();
-    auto *folder = qobject_cast<VYNItemContainer *>(vault->findItem("/a"));
-    QVERIFY(folder);
-    QCOMPARE(folder->childCount(), 2);
-    auto *named = qobject_cast<VYNFile *>(folder->findChild("letter.txt"));
-    QVERIFY(named);
-    QCOMPARE(decrypted(named), QByteArray("changed by the writer"));
     VYNFile *beside = nullptr;
-    for (int i = 0; i < folder->childCount(); ++i) {
-        if (folder->childAt(i) != named)
-            beside = qobject_cast<VYNFile *>(folder->childAt(i));
-    }
-    QVERIFY(beside);
-    QVERIFY2(QRegularExpression("^letter \\(conflict \\d{4}-\\d\\d-\\d\\d \\d{6}\\)\\.txt$")
-                 .match(beside->getName())
-                 .hasMatch(),
-        qPrintable(beside->getName()));
-    QCOMPARE(decrypted(beside), QByteArray("edited in the reader"));
+    keptBesideTheWritersLetter(vault, &beside);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(reported.last().contains(beside->getName()), qPrintable(reported.last()));
 
     // What a fresh load of the vault holds: both.
@@ -717,23 +726,10 @@ void TestOpenedCopies::editKeptAtTheLockGoesBesideALaterChange()
     reported.clear();
     const OpenedCopies::Recovery recovery = watcher->recoverKeptCopies();
     QThreadPool::globalInstance()->waitForDone();
-    auto *folder = qobject_cast<VYNItemContainer *>(vault->findItem("/a"));
-    QVERIFY(folder);
-    QCOMPARE(folder->childCount(), 2);
-    auto *named = qobject_cast<VYNFile *>(folder->findChild("letter.txt"));
-    QVERIFY(named);
-    QCOMPARE(decrypted(named), QByteArray("changed by the writer"));
     VYNFile *beside = nullptr;
-    for (int i = 0; i < folder->childCount(); ++i) {
-        if (folder->childAt(i) != named)
-            beside = qobject_cast<VYNFile *>(folder->childAt(i));
-    }
-    QVERIFY(beside);
-    QVERIFY2(QRegularExpression("^letter \\(conflict \\d{4}-\\d\\d-\\d\\d \\d{6}\\)\\.txt$")
-                 .match(beside->getName())
-                 .hasMatch(),
-        qPrintable(beside->getName()));
-    QCOMPARE(decrypted(beside), QByteArray("edited in the reader"));
+    keptBesideTheWritersLetter(vault, &beside);
+    if (QTest::currentTestFailed())
+        return;
     const QString told = recovery.text() + recovery.offerText();
     QVERIFY2(told.contains(beside->getName()) && told.contains("Home/a/letter.txt"), qPrintable(told));
     QVERIFY(heldCopies().isEmpty());
