@@ -225,7 +225,8 @@ void TestBackupBusy::fourWritersThroughTheMount()
         const int fd
             = ::open(QFile::encodeName(point + "/appended.log").constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         for (int n = 0; fd >= 0 && !stop.load(); ++n) {
-            if (::write(fd, appendBlock(n).constData(), kBlock) != kBlock || ::fsync(fd) != 0)
+            const QByteArray block = appendBlock(n);
+            if (::write(fd, block.constData(), block.size()) != kBlock || ::fsync(fd) != 0)
                 ++failures;
         }
         if (fd < 0 || ::close(fd) != 0)
