@@ -453,8 +453,13 @@ void TestRestoreWizard::failedRestoreKeepsVault()
         QVERIFY(writeTestFile(backup + "/index.dat", randomBytes(600, 9)));
     else if (damage == "version")
         QVERIFY(QFile::remove(backup + "/version.dat"));
-    else
-        QVERIFY(QFile::link(backup + "/missing-target", backup + "/ab"));
+    else {
+        // A storage folder's name that the backup's own stored data does not take already.
+        QString name = QStringLiteral("ab");
+        for (int i = 0; QFileInfo::exists(backup + '/' + name); ++i)
+            name = QString::number(0xab + i + 1, 16);
+        QVERIFY(QFile::link(backup + "/missing-target", backup + '/' + name));
+    }
     const QString folder = a->getVaultDir();
     const QMap<QString, QByteArray> before = digests(folder);
     RestoreWizard *w = toConfirmPage("A");
