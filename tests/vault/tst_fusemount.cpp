@@ -445,13 +445,25 @@ void TestFuseMount::runSeesAnEndNoticedByTheEvents()
 void TestFuseMount::echoGivesTenByteItem()
 {
     MOUNT_OR_SKIP();
+    // On a loaded machine the autosave may take the change while the shell runs: then the index
+    // was written (a new file at its name), else the change waits for a save.
+    const QByteArray index = QFile::encodeName(vault->getVaultDir() + "/index.dat");
+    struct stat before
+    {
+    };
+    const bool indexBefore = ::stat(index.constData(), &before) == 0;
     const Run r = sh("echo -n 0123456789 > new.txt", point);
     QVERIFY2(r.exitCode == 0, qPrintable(r.errors));
     auto *file = qobject_cast<VYNFile *>(vault->findItem("/new.txt"));
     QVERIFY(file);
     QCOMPARE(file->getSize(), qint64(10));
     QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), qint64(522));
-    QVERIFY(vault->isSaveNeeded());
+    const bool waiting = vault->isSaveNeeded();
+    struct stat after
+    {
+    };
+    const bool saved = ::stat(index.constData(), &after) == 0 && (!indexBefore || after.st_ino != before.st_ino);
+    QVERIFY(waiting || saved);
     QCOMPARE(QFileInfo(point + "/new.txt").size(), qint64(10));
     QCOMPARE(readTestFile(point + "/new.txt"), QByteArray("0123456789"));
 }
