@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>لم تتوقف تغييرات الخزنة مؤقتًا لإنهاء نسختها الاحتياطية. أعد المحاولة عندما تكون أقل انشغالًا.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>تعذّرت كتابة أحدث تغييرات الخزنة في سجلّها، لذا لم تتمكّن النسخة الاحتياطية من أخذها. أفرغ مساحة على محرك الخزنة وأعد المحاولة.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>Die Änderungen des Tresors hielten für das Ende seiner Sicherung nicht an. Versuchen Sie es erneut, wenn er weniger beschäftigt ist.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>Die letzten Änderungen des Tresors konnten nicht in sein Journal geschrieben werden, daher konnte die Sicherung sie nicht übernehmen. Schaffen Sie Platz auf dem Laufwerk des Tresors und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>Los cambios de la caja fuerte no se detuvieron para el final de su copia de seguridad. Inténtelo de nuevo cuando esté menos ocupada.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>Los últimos cambios de la bóveda no se pudieron escribir en su diario, así que la copia de seguridad no pudo incluirlos. Libere espacio en la unidad de la bóveda y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>Les modifications du coffre ne se sont pas interrompues pour la fin de sa sauvegarde. Réessayez lorsqu&apos;il sera moins sollicité.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>Les dernières modifications du coffre n&apos;ont pas pu être écrites dans son journal, la sauvegarde n&apos;a donc pas pu les prendre. Libérez de la place sur le lecteur du coffre et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>Le modifiche della cassaforte non si sono fermate per la fine del suo backup. Riprova quando è meno occupata.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>Le ultime modifiche della cassaforte non sono state scritte nel suo registro, quindi il backup non ha potuto includerle. Liberate spazio sull&apos;unità della cassaforte e riprovate.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>バックアップの最後に金庫の変更が一時停止しませんでした。金庫の負荷が下がってから再試行してください。</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>保管庫の最新の変更をジャーナルに書き込めなかったため、バックアップに含めることができませんでした。保管庫のドライブに空き領域を作ってから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

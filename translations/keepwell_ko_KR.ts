@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>백업을 마치는 동안 금고의 변경이 멈추지 않았습니다. 금고가 덜 바쁠 때 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>금고의 최근 변경 내용을 저널에 기록할 수 없어 백업에 포함할 수 없었습니다. 금고 드라이브에 공간을 확보한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>De wijzigingen van de kluis pauzeerden niet voor het einde van de back-up. Probeer het opnieuw wanneer de kluis minder druk bezet is.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>De laatste wijzigingen van de kluis konden niet in het journaal worden geschreven, dus de back-up kon ze niet meenemen. Maak ruimte vrij op het station van de kluis en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

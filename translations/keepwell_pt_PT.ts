@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>As alterações do cofre não pararam para o fim da sua cópia de segurança. Tente novamente quando estiver menos ocupado.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>As últimas alterações do cofre não puderam ser escritas no seu diário, por isso a cópia de segurança não as pôde incluir. Liberte espaço na unidade do cofre e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

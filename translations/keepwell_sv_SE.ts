@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>Valvets ändringar pausade inte för slutet av säkerhetskopieringen. Försök igen när valvet är mindre upptaget.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>Valvets senaste ändringar kunde inte skrivas till dess journal, så säkerhetskopian kunde inte ta med dem. Frigör utrymme på valvets enhet och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

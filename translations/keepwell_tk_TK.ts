@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>Kasadaki değişiklikler yedeklemenin sonu için durmadı. Kasa daha az meşgulken yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>Kasanın son değişiklikleri günlüğüne yazılamadı, bu yüzden yedekleme onları alamadı. Kasanın sürücüsünde yer açın ve yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>保险库的更改未能在备份结束时暂停。请在保险库不那么繁忙时重试。</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>无法将保险库的最新更改写入其日志，因此备份无法包含这些更改。请在保险库所在的驱动器上腾出空间，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

@@ -121,6 +121,10 @@
         <source>The vault&apos;s changes did not pause for the end of its backup. Try again when it is less busy.</source>
         <translation>保險庫的變更未能在備份結束時暫停。請在保險庫不那麼忙碌時重試。</translation>
     </message>
+    <message>
+        <source>The vault&apos;s latest changes could not be written to its journal, so the backup could not take them. Make room on the vault&apos;s drive and try again.</source>
+        <translation>無法將保險庫的最新變更寫入其日誌，因此備份無法包含這些變更。請在保險庫所在的磁碟機上騰出空間，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>BackupDialog</name>

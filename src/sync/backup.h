@@ -150,12 +150,14 @@ private:
     static bool inPart(Part part, const QString &name, bool folder);
     // The vault folder copied as one moment of it (see backupVault).
     int copyMoment(VYNVault *vault, const QString &source, const QString &target);
+    enum HoldResult { Held, NotPaused, JournalBehind };
     // The vault's changes held (its change gate, then its save mutex) with the journal caught
-    // up, tried again while they do not pause; false when they never did.
-    static bool holdChanges(VYNVault *vault);
-    // Under the hold: the changes noted for the journal kept in it; false when their records
-    // could not be read now.
-    static bool journalCaughtUp(VYNVault *vault);
+    // up, tried again while they do not pause. Only Held holds them.
+    static HoldResult holdChanges(VYNVault *vault);
+    enum CatchUp { CaughtUp, TryAgain, CatchUpFailed };
+    // Under the hold: the changes noted for the journal kept in it; TryAgain when their records
+    // could not be read now, CatchUpFailed when the journal refused them.
+    static CatchUp journalCaughtUp(VYNVault *vault);
     static void releaseChanges(VYNVault *vault);
     // What the user knows a file of the vault folder by: the path in the vault of the file whose
     // stored data (or revision) it is, the folder whose index it is, or its name beside them.

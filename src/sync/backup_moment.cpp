@@ -161,7 +161,7 @@ VYNItem *Backup::itemWithId(VYNVault *vault, const QUuid &id, bool container)
     return found;
 }
 
-bool Backup::holdChanges(VYNVault *vault)
+Backup::HoldResult Backup::holdChanges(VYNVault *vault)
 {
     ChangeGate &gate = vault->changeGate();
     QElapsedTimer clock;
@@ -169,9 +169,14 @@ bool Backup::holdChanges(VYNVault *vault)
     while (clock.elapsed() < kHoldLimitMs) {
         if (gate.tryHold(kHoldTryMs)) {
             if (vault->getSaveMutex()->tryLock(kHoldTryMs)) {
-                if (journalCaughtUp(vault))
-                    return true;
+                const CatchUp caught = journalCaughtUp(vault);
+                if (caught == CaughtUp)
+                    return Held;
                 vault->getSaveMutex()->unlock();
+                if (caught == CatchUpFailed) {
+                    gate.release();
+                    return JournalBehind;
+                }
             }
             gate.release();
         }
@@ -179,28 +184,29 @@ bool Backup::holdChanges(VYNVault *vault)
         QThread::msleep(2);
     }
     LOG_ERROR << "the changes of" << vault->getName() << "could not be held for the end of its backup";
-    return false;
+    return NotPaused;
 }
 
-bool Backup::journalCaughtUp(VYNVault *vault)
+Backup::CatchUp Backup::journalCaughtUp(VYNVault *vault)
 {
     if (!vault->isLoaded() || vault->isWrittenElsewhere() || !vault->journalHasPending())
-        return true;
+        return CaughtUp;
     // What a change noted and has not yet kept (a content just replaced) goes into the journal,
     // so that the records taken follow the stored data taken. Its records are read under the
     // vault's lock, which one that waits at the gate may hold: then the hold is tried again.
     try {
         const VYNItemTryLocker records(vault, false, kHoldTryMs);
         const int kept = vault->commitJournal(false);
-        if (kept != VYNException::NoError)
-            LOG_ERROR << "the journal of" << vault->getName() << "not brought up to date for its backup:" << kept;
-        return true;
+        if (kept == VYNException::NoError)
+            return CaughtUp;
+        // The records taken would not follow the stored data taken: no moment to copy.
+        LOG_ERROR << "the journal of" << vault->getName() << "not brought up to date for its backup:" << kept;
     } catch (const VYNException &e) {
         if (e.code() == VYNException::Locked)
-            return false;
+            return TryAgain;
         LOG_ERROR << "the journal of" << vault->getName() << "not brought up to date for its backup:" << e.what();
-        return true;
     }
+    return CatchUpFailed;
 }
 
 void Backup::releaseChanges(VYNVault *vault)
@@ -229,8 +235,15 @@ int Backup::copyMoment(VYNVault *vault, const QString &source, const QString &ta
     part = WholeFolder;
     if (result != Copied)
         return result;
-    if (!holdChanges(vault)) {
+    switch (holdChanges(vault)) {
+    case Held:
+        break;
+    case NotPaused:
         lastError = tr("The vault's changes did not pause for the end of its backup. Try again when it is less busy.");
+        return FilesFailed;
+    case JournalBehind:
+        lastError = tr("The vault's latest changes could not be written to its journal, so the backup could not "
+                       "take them. Make room on the vault's drive and try again.");
         return FilesFailed;
     }
     // No event runs while the changes wait: a save waiting here holds no item lock.

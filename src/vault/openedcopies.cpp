@@ -718,7 +718,7 @@ QHash<QString, OpenedCopies::Origin> OpenedCopies::readOrigins(const QString &ba
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString below;
         Origin origin;
-        in >> below >> origin.id >> origin.storedSize >> origin.storedModifiedNs >> origin.size >> origin.modified;
+        in >> below >> origin;
         if (in.status() == QDataStream::Ok)
             origins.insert(below, origin);
     }
@@ -763,7 +763,7 @@ void OpenedCopies::noteOrigin(const QString &batch, const QString &held, const O
         VYNDataStream out(&bytes, QIODevice::WriteOnly);
         out << originsVersion << quint32(origins.size());
         for (auto it = origins.cbegin(); it != origins.cend(); ++it)
-            out << it.key() << it->id << it->storedSize << it->storedModifiedNs << it->size << it->modified;
+            out << it.key() << it.value();
     }
     // Without it the copy is still kept, and judged as an earlier version's.
     if (!FileUtils::writeFileAtomic(batch + QLatin1Char('/') + originsName, bytes, 0600))

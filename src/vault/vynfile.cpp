@@ -603,9 +603,11 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         // changes left in the stored data, and another program that writes the vault changes
         // them where they are, under its own journal. Any other difference is damage: told, the
         // record kept, the data read as far as they hold.
-        if (vault->isWrittenElsewhere())
+        // Asked only of a difference: the question costs a look at the lock file.
+        const bool differs = storageSize < FileHeaderSize || storageSize - FileHeaderSize != size;
+        if (differs && vault->isWrittenElsewhere())
             followStoredSize(storageSize);
-        else if (storageSize >= FileHeaderSize && storageSize - FileHeaderSize != size)
+        else if (differs && storageSize >= FileHeaderSize)
             vault->reportDamagedStorage(getInternalPath_imp(), file.fileName(), storageSize, size + FileHeaderSize);
     } else {
         // The header is written, for a reader too.

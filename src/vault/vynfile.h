@@ -104,6 +104,8 @@ public:
         journalledEpoch = epoch;
         return true;
     }
+    // The entry that took the turn was not written: the next change asks for one again.
+    void forgetJournalTurn() { journalledEpoch = ~quint64(0); }
     // The stored data tells the plain size: a record that says otherwise (a crash of the program
     // after a change through the mount, before its save) takes the size of the stored file of
     // storedSize bytes, named in the log. True when the record changed. The caller holds the

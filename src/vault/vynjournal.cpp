@@ -514,8 +514,11 @@ bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *
 void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
 {
     QMutexLocker locker(&pendingMutex);
-    // A folder moved: the changes noted below it since are found at its new place.
-    if (pending.chained.contains(item)) {
+    // A folder moved: the changes noted below it since are found at its new place. One noted
+    // again where it stood costs no walk of what is pending.
+    const auto noted = pending.touched.constFind(item);
+    const bool moved = noted == pending.touched.cend() || noted.value() != chain;
+    if (moved && pending.chained.contains(item)) {
         for (auto it = pending.touched.begin(); it != pending.touched.end(); ++it) {
             const int at = it.value().indexOf(item);
             if (at >= 0)

@@ -259,6 +259,9 @@ void VYNVault::takeOtherProgramsEntries()
         finishJournalReplay(replay);
     } catch (const VYNException &e) {
         LOG_ERROR << "journal: another program's entries could not be taken in now:" << e.what();
+        // Cut between a move's removal and its upsert: the data of what it removed may still be
+        // named by the entries not taken, which are taken again later.
+        replay.removedStored.clear();
         finishJournalReplay(replay);
         return;
     }

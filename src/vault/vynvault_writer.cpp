@@ -161,6 +161,8 @@ void VYNVault::checkWriteLock()
             writeLock.release();
             now = VaultWriteLock::Lost;
         }
+        // Tried again and refused as before: the watches stand as they were.
+        afresh = afresh && !(retaken && now == VaultWriteLock::State(before));
         if (!writing(now) || writing(before)) {
             const bool confirmed = now == VaultWriteLock::Unsupported && writeLock.tokenConfirmed();
             if (now != before && writeState.load() == before) {

@@ -210,6 +210,14 @@ int FuseOperations::write(const QString &path, const char *data, size_t size, qi
     if (!noted || written <= 0)
         return written;
     const int kept = keep(0);
+    if (kept != 0) {
+        guarded("fuse_write", 0, [&] {
+            return withHandleFile(path, handle, true, [](VYNFile *file) {
+                file->forgetJournalTurn();
+                return 0;
+            });
+        });
+    }
     return kept != 0 ? kept : written;
 }
 
@@ -504,10 +512,12 @@ int FuseOperations::journalBefore(const QString &path, quint64 handle, bool alwa
     if (found != 0)
         return found;
     const int kept = noted ? keep(0) : 0;
-    if (kept != 0 && marked) {
+    if (kept != 0) {
         guarded("fuse: naming a file in the journal", 0, [&] {
             return withFile([&](VYNFile *file) {
-                file->setPhysicalSize(physicalBefore);
+                file->forgetJournalTurn();
+                if (marked)
+                    file->setPhysicalSize(physicalBefore);
                 return 0;
             });
         });
