@@ -275,6 +275,128 @@ void listAll(const QString &dir)
         listAll(folder);
 }
 
+
+// What a slice of expected holds from at on, as a read of size bytes there returns it.
+QByteArray sliceOf(const QByteArray &expected, qint64 at, int size)
+{
+    return at >= expected.size() ? QByteArray() : expected.mid(int(at), size);
+}
+
+// Reads files whose content stays as written, by random slices and whole, some through one
+// descriptor that other readers use at the same time; every byte is compared with what was
+// written. The first difference ends it.
+class ReadLoop
+{
+public:
+    ReadLoop(const QString &mount, const QMap<QString, QByteArray> &files, int shared, int index)
+        : mount(mount)
+        , files(files)
+        , names(files.keys())
+        , shared(shared)
+        , random(2000u + unsigned(index))
+    {
+    }
+
+    QString run(const std::atomic<bool> &stop)
+    {
+        std::vector<char> buffer(1 << 20);
+        while (!stop.load() && failure.isEmpty()) {
+            const QString name = names.at(int(random() % unsigned(names.size())));
+            const QByteArray expected = files.value(name);
+            const int op = int(random() % 4);
+            if (op == 0) {
+                // Through the descriptor every reader shares: one handle, many requests at once.
+                check(shared, names.constFirst(), files.first(), buffer, 8);
+                continue;
+            }
+            const int fd = ::open(localPath(mount + "/" + name).constData(), O_RDONLY);
+            if (fd < 0) {
+                failure = "open " + name + ": " + strerror(errno);
+                break;
+            }
+            if (op == 1) {
+                // Whole and in order, as cat reads: the kernel reads ahead beside it.
+                const QByteArray whole = readToTheEnd(fd);
+                if (whole != expected)
+                    failure = QString("%1 read whole: %2 bytes, %3 expected, or other bytes")
+                                  .arg(name)
+                                  .arg(whole.size())
+                                  .arg(expected.size());
+            } else {
+                check(fd, name, expected, buffer, 4);
+            }
+            ::close(fd);
+        }
+        return failure;
+    }
+
+private:
+    void check(int fd, const QString &name, const QByteArray &expected, std::vector<char> &buffer, int reads)
+    {
+        for (int i = 0; i < reads && failure.isEmpty(); ++i) {
+            const qint64 at = qint64(random() % unsigned(expected.size() + 4096));
+            const int size = 1 + int(random() % unsigned(buffer.size()));
+            const ssize_t n = ::pread(fd, buffer.data(), size_t(size), off_t(at));
+            if (n < 0 || QByteArray(buffer.data(), int(n)) != sliceOf(expected, at, size))
+                failure = QString("%1: %2 bytes at %3 read other bytes (%4)").arg(name).arg(size).arg(at).arg(n);
+        }
+    }
+
+    QString mount;
+    const QMap<QString, QByteArray> files;
+    const QStringList names;
+    int shared;
+    std::mt19937 random;
+    QString failure;
+};
+
+// Writes slices of its own file at random places, growing it now and then, and reads each back
+// at once, as fio's verify does; then the whole file is compared at the end.
+class WriteLoop
+{
+public:
+    WriteLoop(const QString &mount, int index)
+        : path(QString("written%1.bin").arg(index))
+        , full(mount + "/" + path)
+        , random(3000u + unsigned(index))
+    {
+    }
+
+    QString run(const std::atomic<bool> &stop)
+    {
+        const int fd = ::open(localPath(full).constData(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return "create " + path + ": " + strerror(errno);
+        QByteArray back;
+        for (int step = 0; !stop.load() && failure.isEmpty(); ++step) {
+            const int size = 1 + int(random() % 131072u);
+            const qint64 at = qint64(random() % unsigned(content.size() + 65536));
+            const QByteArray bytes = randomBytes(size, quint32(step));
+            if (::pwrite(fd, bytes.constData(), size_t(size), off_t(at)) != size) {
+                failure = QString("%1: write of %2 at %3: %4").arg(path).arg(size).arg(at).arg(strerror(errno));
+                break;
+            }
+            if (content.size() < at + size)
+                content.append(QByteArray(int(at + size - content.size()), '\0'));
+            content.replace(int(at), size, bytes);
+            back.resize(size);
+            if (::pread(fd, back.data(), size_t(size), off_t(at)) != size || back != bytes)
+                failure = QString("%1: %2 bytes written at %3 read back other").arg(path).arg(size).arg(at);
+        }
+        if (::close(fd) != 0 && failure.isEmpty())
+            failure = path + ": close failed";
+        return failure;
+    }
+
+    QString path;
+    QByteArray content;
+
+private:
+    QString full;
+    std::mt19937 random;
+    QString failure;
+};
+
 }
 
 // A mounted vault under load from several programs' worth of threads while its autosave runs
@@ -288,6 +410,7 @@ private slots:
     void cleanup();
 
     void churnWhileTheAutosaveRuns();
+    void readsBesideChangesSeeWhatWasWritten();
     void unmountEndsARequestHeldBehindALock();
 
 private:
@@ -433,6 +556,84 @@ void TestFuseChurn::churnWhileTheAutosaveRuns()
     QCOMPARE(loaded.files.keys(), expected.files.keys());
     for (auto it = expected.files.cbegin(); it != expected.files.cend(); ++it)
         QVERIFY2(loaded.files.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// Many readers of the same and of different files at once, one descriptor shared by them, while
+// others write, create, rename and remove: every byte read is the one written, and the writes
+// and the churn leave what they made.
+void TestFuseChurn::readsBesideChangesSeeWhatWasWritten()
+{
+    if (!mount())
+        QSKIP(qPrintable(fuseReason));
+    QMap<QString, QByteArray> stable;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QString("stable%1.bin").arg(i);
+        // Sizes off the 64 KiB chunks and the kernel's pages, one of them past the largest request.
+        stable.insert(name, randomBytes(i == 0 ? (3 << 20) + 4097 : 1000 + i * 150001, quint32(100 + i)));
+        QVERIFY(writeWhole(point + "/" + name, stable[name], false));
+    }
+    const int shared = ::open(localPath(point + "/" + stable.firstKey()).constData(), O_RDONLY);
+    QVERIFY(shared >= 0);
+
+    std::atomic<bool> stop { false };
+    std::vector<std::unique_ptr<ReadLoop>> readers;
+    std::vector<std::unique_ptr<WriteLoop>> writers;
+    std::vector<std::unique_ptr<ChurnLoop>> churns;
+    std::vector<QString> failures(12);
+    std::vector<std::thread> threads;
+    const auto start = [&](auto &loop, int slot) {
+        threads.emplace_back([&loop, &stop, &failures, slot] { failures[size_t(slot)] = loop->run(stop); });
+    };
+    for (int i = 0; i < 6; ++i)
+        readers.push_back(std::make_unique<ReadLoop>(point, stable, shared, i));
+    for (int i = 0; i < 3; ++i)
+        writers.push_back(std::make_unique<WriteLoop>(point, i));
+    for (int i = 0; i < 2; ++i)
+        churns.push_back(std::make_unique<ChurnLoop>(point, i));
+    for (int i = 0; i < 6; ++i)
+        start(readers[size_t(i)], i);
+    for (int i = 0; i < 3; ++i)
+        start(writers[size_t(i)], 6 + i);
+    for (int i = 0; i < 2; ++i)
+        start(churns[size_t(i)], 9 + i);
+    threads.emplace_back([&] {
+        while (!stop.load())
+            listAll(point);
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 8000
+        && std::all_of(failures.cbegin(), failures.cend(), [](const QString &f) { return f.isEmpty(); }))
+        QTest::qWait(50);
+    stop.store(true);
+    for (std::thread &thread : threads) {
+        while (thread.joinable()) {
+            QTest::qWait(20);
+            thread.join();
+        }
+    }
+    ::close(shared);
+    for (const QString &failure : failures)
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    Shadow expected;
+    expected.files = stable;
+    for (const auto &writer : writers)
+        expected.files.insert(writer->path, writer->content);
+    for (const auto &churn : churns) {
+        for (auto it = churn->shadow.files.cbegin(); it != churn->shadow.files.cend(); ++it)
+            expected.files.insert(it.key(), it.value());
+        expected.folders += churn->shadow.folders;
+    }
+    expected.folders.sort();
+    Shadow mounted;
+    readTree(point, QString(), mounted.files, mounted.folders);
+    mounted.folders.sort();
+    QCOMPARE(mounted.folders, expected.folders);
+    QCOMPARE(mounted.files.keys(), expected.files.keys());
+    for (auto it = expected.files.cbegin(); it != expected.files.cend(); ++it)
+        QVERIFY2(mounted.files.value(it.key()) == it.value(), qPrintable(it.key()));
 }
 
 void TestFuseChurn::unmountEndsARequestHeldBehindALock()
