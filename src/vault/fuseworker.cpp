@@ -45,16 +45,24 @@ QMutex &mountMutex()
 // The kernel's request this loop thread is serving.
 thread_local FuseKernel::Request current;
 
+// The threads that take the kernel's requests: as many as a program's reads and the kernel's
+// read-ahead keep busy at once.
+constexpr int loopThreads = 8;
+
 FuseOperations *ops()
 {
     return static_cast<FuseOperations *>(fuse_get_context()->private_data);
 }
 
+// Whether a request changes nothing of the mount's own state (FuseOperations::enter): those run
+// side by side, every other one alone.
+enum Turn { Alone, Shared };
+
 // No exception leaves a C callback.
-template<typename Body> int forward(Body body)
+template<Turn turn = Alone, typename Body> int forward(Body body)
 {
     FuseOperations *o = ops();
-    if (!o->enter())
+    if (!o->enter(turn == Shared))
         return -ENOENT; // unmounted: the vault may be gone
     struct Leave
     {
@@ -83,30 +91,31 @@ int refusedNotUtf8(const char *path)
 
 // The body gets the decoded path. A path that is not UTF-8 names no entry (-ENOENT), and no new
 // entry is given it (-EILSEQ, when making is true).
-template<typename Body> int forwardPath(const char *path, bool making, Body body)
+template<Turn turn = Alone, typename Body> int forwardPath(const char *path, bool making, Body body)
 {
     // A file removed while open comes without a path: its handle is what counts.
     if (!path)
-        return forward([&](FuseOperations *o) { return body(o, QString()); });
+        return forward<turn>([&](FuseOperations *o) { return body(o, QString()); });
     QString decoded;
     if (!decodePath(path, decoded))
         return making ? refusedNotUtf8(path) : -ENOENT;
-    return forward([&](FuseOperations *o) { return body(o, decoded); });
+    return forward<turn>([&](FuseOperations *o) { return body(o, decoded); });
 }
 
 int cbGetattr(const char *path, struct stat *st)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->getattr(p, st); });
+    return forwardPath<Shared>(path, false, [&](FuseOperations *o, const QString &p) { return o->getattr(p, st); });
 }
 
 int cbFgetattr(const char *path, struct stat *st, struct fuse_file_info *info)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->fgetattr(p, st, info->fh); });
+    return forwardPath<Shared>(
+        path, false, [&](FuseOperations *o, const QString &p) { return o->fgetattr(p, st, info->fh); });
 }
 
 int cbReaddir(const char *path, void *buffer, fuse_fill_dir_t filler, off_t, struct fuse_file_info *)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
+    return forwardPath<Shared>(path, false, [&](FuseOperations *o, const QString &p) {
         QVector<FuseOperations::DirEntry> entries;
         const int result = o->readdir(p, entries);
         // Only the number and the kind count here (use_ino): the kernel asks the rest by lookup.
@@ -215,7 +224,7 @@ int cbCreate(const char *path, mode_t, struct fuse_file_info *info)
 
 int cbRead(const char *path, char *buffer, size_t size, off_t offset, struct fuse_file_info *info)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
+    return forwardPath<Shared>(path, false, [&](FuseOperations *o, const QString &p) {
         o->noteNode(info->fh, current.node);
         return o->read(p, buffer, size, offset, info->fh);
     });
@@ -223,7 +232,7 @@ int cbRead(const char *path, char *buffer, size_t size, off_t offset, struct fus
 
 int cbWrite(const char *path, const char *data, size_t size, off_t offset, struct fuse_file_info *info)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
+    return forwardPath<Shared>(path, false, [&](FuseOperations *o, const QString &p) {
         o->noteNode(info->fh, current.node);
         return o->write(p, data, size, offset, info->fh);
     });
@@ -231,7 +240,7 @@ int cbWrite(const char *path, const char *data, size_t size, off_t offset, struc
 
 int cbStatfs(const char *, struct statvfs *st)
 {
-    return forward([&](FuseOperations *o) { return o->statfs(st); });
+    return forward<Shared>([&](FuseOperations *o) { return o->statfs(st); });
 }
 
 int cbFsync(const char *path, int, struct fuse_file_info *info)
@@ -286,7 +295,7 @@ fuse_operations makeOperations()
 // libfuse answers the kernel's getattr of it (fstat) with ENOENT: its handles answer instead.
 bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
 {
-    if (current.kind != FuseKernel::Request::Getattr || !operations->holdsRemovedFiles() || !operations->enter())
+    if (current.kind != FuseKernel::Request::Getattr || !operations->holdsRemovedFiles() || !operations->enter(true))
         return false;
     struct stat st;
     const int found = operations->removedNodeAttributes(current.node, &st);
@@ -326,8 +335,8 @@ void serveRequests(
     }
 }
 
-// One loop thread serves the requests one after another, which keeps its buffers warm. While a
-// request steps aside (a growth writing its zeros), this thread takes the requests instead.
+// While a request steps aside (a growth writing its zeros), this thread takes requests too: the
+// rest of the mount goes on even when every loop thread is inside a growth.
 class Relief
 {
 public:
@@ -573,8 +582,8 @@ void FuseWorker::run()
     // out of its folder already and answers for it by libfuse's hidden name.
     const QByteArray options = QByteArray("big_writes,max_write=%1,max_read=%1,use_ino")
                                    .replace("%1", QByteArray::number(FuseOperations::transferSize));
-    const char *argv[] = { "keepwell", point.constData(), "-s", "-o", options.constData() };
-    fuse_args args = FUSE_ARGS_INIT(5, const_cast<char **>(argv));
+    const char *argv[] = { "keepwell", point.constData(), "-o", options.constData() };
+    fuse_args args = FUSE_ARGS_INIT(4, const_cast<char **>(argv));
     char *parsedPoint = nullptr;
     int multithreaded = 0;
     int foreground = 0;
@@ -615,8 +624,17 @@ void FuseWorker::run()
     {
         fuse_session *session = fuse_get_session(handle);
         Relief relief(session, channel, operations.get());
-        // fuse_loop's own loop, with what the requests carry read on the way.
-        serveRequests(session, channel, operations.get(), [] { return true; });
+        // fuse_loop_mt's loop, with what the requests carry read on the way: each thread takes
+        // the next request off the one channel, so the kernel's read-ahead, a program's reads
+        // and the closes it does not wait for run side by side. Every thread ends once the
+        // kernel side is gone.
+        const auto serve = [&] { serveRequests(session, channel, operations.get(), [] { return true; }); };
+        std::vector<std::thread> loops;
+        for (int i = 1; i < loopThreads; ++i)
+            loops.emplace_back(serve);
+        serve();
+        for (std::thread &loop : loops)
+            loop.join();
         fuse_session_reset(session);
     }
     {

@@ -12,8 +12,9 @@ class VYNVault;
 struct fuse;
 struct fuse_chan;
 
-// The mount of a loaded vault: one thread running a single-threaded FUSE loop on
-// "~/My Vaults/<vault name>", and a relief thread that serves it while a growth writes its zeros.
+// The mount of a loaded vault on "~/My Vaults/<vault name>": this thread and a small pool beside
+// it take the kernel's requests, and a relief thread serves them too while a growth writes its
+// zeros.
 class FuseWorker : public QThread
 {
     Q_OBJECT

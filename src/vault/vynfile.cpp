@@ -663,19 +663,24 @@ bool VYNFile::seek(qint64 offset)
 
 qint64 VYNFile::read(char *buffer, qint64 size)
 {
+    const qint64 n = readPlainAt(position - FileHeaderSize, buffer, size);
+    if (n > 0)
+        position += n;
+    return n;
+}
+
+qint64 VYNFile::readPlainAt(qint64 offset, char *buffer, qint64 size)
+{
     // A detached file is an error, never an empty one, unless the mount keeps it for its handles.
     if (!keptDetached && !vaultAbove())
         return IoFailed;
-    if (!key)
+    if (!key || !file.isOpen() || offset < 0)
         return IoFailed;
-    const qint64 p = position;
-    const qint64 wanted = qMin(size, maxTransfer);
+    const qint64 at = offset + FileHeaderSize;
     // As far as the stored data holds: another program may change it in place meanwhile.
-    const qint64 n = readAt(buffer, wanted, p);
-    if (n > 0) {
-        position += n;
-        decryptBuffer(buffer, int(n), quint64(p), iv, cipherId, *key);
-    }
+    const qint64 n = readAt(buffer, qMin(size, maxTransfer), at);
+    if (n > 0)
+        decryptBuffer(buffer, int(n), quint64(at), iv, cipherId, *key);
     return n;
 }
 

@@ -96,16 +96,17 @@ public:
 
     // Whether a change of the file's data needs a journal entry for its record: none was taken in
     // this count of the vault's saves (VYNVault::journalEpoch). Notes the count when it does.
-    bool journalTurnTaken(quint64 epoch) const { return journalledEpoch == epoch; }
+    // Asked before the file's lock is taken, by writes that run side by side: atomic.
+    bool journalTurnTaken(quint64 epoch) const { return journalledEpoch.load(std::memory_order_relaxed) == epoch; }
     bool takeJournalTurn(quint64 epoch)
     {
-        if (journalledEpoch == epoch)
+        if (journalledEpoch.load(std::memory_order_relaxed) == epoch)
             return false;
-        journalledEpoch = epoch;
+        journalledEpoch.store(epoch, std::memory_order_relaxed);
         return true;
     }
     // The entry that took the turn was not written: the next change asks for one again.
-    void forgetJournalTurn() { journalledEpoch = ~quint64(0); }
+    void forgetJournalTurn() { journalledEpoch.store(~quint64(0), std::memory_order_relaxed); }
     // The stored data tells the plain size: a record that says otherwise (a crash of the program
     // after a change through the mount, before its save) takes the size of the stored file of
     // storedSize bytes, named in the log. True when the record changed. The caller holds the
@@ -126,7 +127,9 @@ public:
     // new size; one cut short is taken back to the record's size. True when the record changed.
     bool settleGrowth(qint64 storedSize);
 
-    // Positioned access for the mount, on its one thread: offsets are plain (without the header).
+    // Positioned access for the mount: offsets are plain (without the header). seek and its read
+    // and write share one position, for one thread at a time under the file's write lock;
+    // readPlainAt asks none, so that readers under the file's read lock run side by side.
     // Written in place while this program holds the vault's write lock; without it, the first
     // write or resize of data this program did not make takes stored data of its own first, so
     // its caller then holds the folder's write lock (ownsStorage tells).
@@ -139,6 +142,9 @@ public:
     // What read and write answer for an error, as QIODevice does.
     enum { IoFailed = -1 };
     qint64 read(char *buffer, qint64 size);
+    // Up to size plain bytes from offset on, as far as the stored data holds; IoFailed when the
+    // file is not open or offset is negative.
+    qint64 readPlainAt(qint64 offset, char *buffer, qint64 size);
     // Encrypts the buffer in place.
     qint64 write(char *buffer, qint64 length);
     // Encrypts data into scratch, which holds length bytes, and leaves data as it is.
@@ -210,7 +216,7 @@ private:
     bool unsynced = false;
     // A new storage file took the name since the last sync: the folder is synced with the data.
     bool folderUnsynced = false;
-    quint64 journalledEpoch = 0;
+    std::atomic<quint64> journalledEpoch { 0 };
     int lastWriteError = 0;
     std::atomic<bool> namedOnDisk { false };
     // Its stored data was made by this program (a new item, or one moved to data of its own):

@@ -275,7 +275,6 @@ void listAll(const QString &dir)
         listAll(folder);
 }
 
-
 // What a slice of expected holds from at on, as a read of size bytes there returns it.
 QByteArray sliceOf(const QByteArray &expected, qint64 at, int size)
 {

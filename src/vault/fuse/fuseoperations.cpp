@@ -52,12 +52,22 @@ bool FuseOperations::detach(int ms)
 }
 
 namespace {
-// Whether this thread's request holds its mount's turn, and whether it stepped aside.
+// Whether this thread's request holds its mount's turn, whether it shares it with other readers,
+// and whether it stepped aside.
 thread_local bool inTurn = false;
+thread_local bool sharedTurn = false;
 thread_local bool outOfTurn = false;
+// The path of the file whose hiding for a rename over it claimed that rename's room: both steps
+// come from one kernel request, on one thread, and another request's rename may come between.
+struct ReplaceClaim
+{
+    const FuseOperations *owner = nullptr;
+    QString path;
+};
+thread_local ReplaceClaim claimedReplace;
 }
 
-bool FuseOperations::enter()
+bool FuseOperations::enter(bool shares)
 {
     gate.lockForRead();
     if (!detached.load()) {
@@ -65,8 +75,12 @@ bool FuseOperations::enter()
         if (vaultPtr)
             vaultPtr->changeGate().enter();
         VYNItemTryLocker::setThreadCancel(&detached);
-        turn.lock();
+        if (shares)
+            turn.lockForRead();
+        else
+            turn.lockForWrite();
         inTurn = true;
+        sharedTurn = shares;
         return true;
     }
     gate.unlock();
@@ -91,7 +105,8 @@ void FuseOperations::leave()
 
 void FuseOperations::stepAside()
 {
-    if (!inTurn)
+    // A reader holds nothing back that a growth could.
+    if (!inTurn || sharedTurn)
         return;
     inTurn = false;
     outOfTurn = true;
@@ -163,7 +178,7 @@ VYNFile *FuseOperations::hiddenFile(const QString &path) const
 int FuseOperations::removedNodeAttributes(quint64 node, struct stat *st)
 {
     for (FuseHandle *h : qAsConst(handles)) {
-        VYNFile *file = h->node == node ? h->file.data() : nullptr;
+        VYNFile *file = h->node.load(std::memory_order_relaxed) == node ? h->file.data() : nullptr;
         if (file && keptOpen.contains(file))
             return removedAttributes(file, st);
     }
@@ -173,7 +188,7 @@ int FuseOperations::removedNodeAttributes(quint64 node, struct stat *st)
 void FuseOperations::noteNode(quint64 handle, quint64 node)
 {
     if (FuseHandle *h = handleOf(handle))
-        h->node = node;
+        h->node.store(node, std::memory_order_relaxed);
 }
 
 int FuseOperations::hide(const QString &path, const QString &to, bool replacing)
@@ -188,15 +203,10 @@ int FuseOperations::hide(const QString &path, const QString &to, bool replacing)
             return refused;
         return hideOpenFile(path, lastName(to).toString(), replacing);
     });
-    if (result != 1) {
-        if (result == 0 && replacing)
-            claimedReplace = path;
-        return result;
-    }
-    const int renamed = rename(path, to);
-    if (renamed == 0 && replacing)
-        claimedReplace = path;
-    return renamed;
+    const int done = result != 1 ? result : rename(path, to);
+    if (done == 0 && replacing)
+        claimedReplace = { this, path };
+    return done;
 }
 
 int FuseOperations::hideOpenFile(const QString &from, const QString &hiddenName, bool replacing)
@@ -432,8 +442,8 @@ int FuseOperations::rename(const QString &from, const QString &to)
 {
     LOG_DEBUG << "fuse_rename. oldpath: " << from << "newpath" << to;
     // The second step of a rename over an open file: the first claimed its room.
-    const bool claimed = !claimedReplace.isEmpty() && claimedReplace == to;
-    claimedReplace.clear();
+    const bool claimed = claimedReplace.owner == this && claimedReplace.path == to;
+    claimedReplace = {};
     return guarded("fuse_rename", -ENOENT, [&] {
         if (const int refused = refusedWrite("fuse_rename", from))
             return refused;

@@ -47,8 +47,11 @@ public:
     // to ms for a request in progress; false when that one was still running.
     bool detach(int ms);
     // Every kernel request runs between these; enter is false once detached. Requests take
-    // their turn there, one at a time, on whichever of libfuse's threads they come.
-    bool enter();
+    // their turn there, on whichever of the loop's threads they come: one that changes none of
+    // the fields below (shares: a look-up, listing, read, statfs, or a write, which changes only
+    // its file, under the file's write lock) runs beside the others that share, every other one
+    // alone.
+    bool enter(bool shares = false);
     void leave();
     // Told on the request's thread when a request steps aside: that loop thread is busy until it
     // leaves, so another must take the requests meanwhile.
@@ -124,8 +127,10 @@ private:
     QReadWriteLock gate;
     // Set once by detach; a request that enters afterwards leaves at once.
     std::atomic<bool> detached { false };
-    // The one request that runs: the fields below and the open files' own state are its alone.
-    QMutex turn;
+    // Held for reading by the requests that share, for writing by all others: the fields below
+    // change only under the write hold. Writers come first: a stream of reads never holds a
+    // change back.
+    QReadWriteLock turn;
     // A growth of a file writes its zeros out of turn, holding the file's lock (and its folder's
     // for reading), so that requests elsewhere go on meanwhile.
     void stepAside();
@@ -214,8 +219,6 @@ private:
     void keptChanged() { keptFiles.store(keptOpen.size()); }
     // Every handle not yet released.
     QSet<fuseops::FuseHandle *> handles;
-    // The path of the file whose hiding for a rename over it claimed that rename's room.
-    QString claimedReplace;
     // The names libfuse gives them (".fuse_hidden" and 16 hex digits, unique in the mount): the
     // kernel names them so while they are held, in whatever folder their old one is now.
     QHash<QString, VYNFile *> hiddenNames;

@@ -157,10 +157,9 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
 int FuseOperations::read(const QString &path, char *buffer, size_t size, qint64 offset, quint64 handle)
 {
     return guarded("fuse_read", -ENOENT, [&] {
+        // Under the file's read lock: the kernel's read-ahead of one file runs side by side.
         return withHandleFile(path, handle, false, [&](VYNFile *file) {
-            if (!file->seek(offset))
-                return -EIO;
-            const qint64 n = file->read(buffer, qint64(size));
+            const qint64 n = file->readPlainAt(offset, buffer, qint64(size));
             return n < 0 ? -EIO : int(n);
         });
     });

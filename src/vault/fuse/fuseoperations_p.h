@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringView>
 
+#include <atomic>
+
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -25,8 +27,9 @@ namespace fuseops {
 struct FuseHandle
 {
     QPointer<VYNFile> file;
-    // libfuse's node of the file, once a request named both; 0 before.
-    quint64 node = 0;
+    // libfuse's node of the file, once a request named both; 0 before. Noted by reads too,
+    // which run side by side.
+    std::atomic<quint64> node { 0 };
 };
 
 inline FuseHandle *handleOf(quint64 handle)
