@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include <cerrno>
@@ -67,6 +68,7 @@ private slots:
     void createWriteReadGivesTenByteItem();
     void openSharesTheStorageFile();
     void truncateShortensAndLengthensWithZeros();
+    void sharedTurnsKeepEveryByte();
     void growthOfAFileFromTheIndexLetsOthersRun_data();
     void growthOfAFileFromTheIndexLetsOthersRun();
     void removeCodes_data();
@@ -503,6 +505,119 @@ void TestFuseOperations::failedCreateLeavesNoEntry()
     saveAndReload();
     QVERIFY(!item("/Docs/new.txt"));
     QVERIFY(item("/Docs/a.txt"));
+}
+
+// Requests that share their turn, on several threads at once beside requests that run alone:
+// reads through one handle and of several files see what was written, and writes to different
+// files keep each byte they wrote.
+void TestFuseOperations::sharedTurnsKeepEveryByte()
+{
+    const int files = 3;
+    QVector<QByteArray> content;
+    for (int i = 0; i < files; ++i) {
+        content << randomBytes(300000 + i * 77777, quint32(i + 1));
+        QCOMPARE(ops->mknod(QString("/Docs/r%1.bin").arg(i)), 0);
+        QVERIFY(writeAll(QString("/Docs/r%1.bin").arg(i), content.last()));
+    }
+    quint64 shared = 0;
+    QCOMPARE(ops->open("/Docs/r0.bin", O_RDONLY, shared), 0);
+    const auto inTurn = [this](bool shares, auto &&request) {
+        if (!ops->enter(shares))
+            return -ENOENT;
+        const int result = request();
+        ops->leave();
+        return result;
+    };
+    // What a handle holds from its start, read by shared requests of the largest size.
+    const auto readWhole = [&](const QString &path, quint64 handle) {
+        QByteArray whole;
+        std::vector<char> buffer(FuseOperations::transferSize);
+        for (int n = 1; n > 0; whole.append(buffer.data(), qMax(n, 0))) {
+            n = inTurn(true, [&] { return ops->read(path, buffer.data(), buffer.size(), whole.size(), handle); });
+            if (n < 0)
+                return QByteArray("<read failed>");
+        }
+        return whole;
+    };
+    std::vector<QString> failures(7);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            std::mt19937 random { unsigned(t) };
+            std::vector<char> buffer(FuseOperations::transferSize);
+            for (int step = 0; step < 200 && failures[size_t(t)].isEmpty(); ++step) {
+                const int f = int(random() % files);
+                const QString path = QString("/Docs/r%1.bin").arg(f);
+                quint64 handle = shared;
+                if (f != 0 && inTurn(false, [&] { return ops->open(path, O_RDONLY, handle); }) != 0) {
+                    failures[size_t(t)] = "open " + path;
+                    break;
+                }
+                struct stat st;
+                const qint64 at = qint64(random() % unsigned(content[f].size()));
+                const int size = 1 + int(random() % buffer.size());
+                const int n = inTurn(true, [&] {
+                    return ops->fgetattr(path, &st, handle) != 0
+                        ? -EIO
+                        : ops->read(path, buffer.data(), size_t(size), at, handle);
+                });
+                if (n < 0 || QByteArray(buffer.data(), n) != content[f].mid(int(at), size))
+                    failures[size_t(t)] = QString("%1: %2 bytes at %3 read other bytes").arg(path).arg(size).arg(at);
+                if (f != 0)
+                    inTurn(false, [&] { return ops->release(path, handle); });
+            }
+        });
+    }
+    std::vector<QByteArray> written(2);
+    for (int w = 0; w < 2; ++w) {
+        threads.emplace_back([&, w] {
+            QString &failure = failures[size_t(4 + w)];
+            const QString path = QString("/Docs/w%1.bin").arg(w);
+            quint64 handle = 0;
+            if (inTurn(false, [&] { return ops->create(path, O_RDWR | O_CREAT, handle); }) != 0) {
+                failure = "create " + path;
+                return;
+            }
+            std::mt19937 random { 100u + unsigned(w) };
+            QByteArray &shadow = written[size_t(w)];
+            QByteArray back;
+            for (int step = 0; step < 150 && failure.isEmpty(); ++step) {
+                const int size = 1 + int(random() % 65536u);
+                const qint64 at = qint64(random() % unsigned(shadow.size() + 4096));
+                const QByteArray bytes = randomBytes(size, quint32(step));
+                back.resize(size);
+                const int n = inTurn(true, [&] {
+                    const int put = ops->write(path, bytes.constData(), size_t(size), at, handle);
+                    return put != size ? -EIO : ops->read(path, back.data(), size_t(size), at, handle);
+                });
+                if (n != size || back != bytes)
+                    failure = QString("%1: %2 bytes at %3 written, other read back").arg(path).arg(size).arg(at);
+                if (shadow.size() < at + size)
+                    shadow.append(QByteArray(int(at + size - shadow.size()), '\0'));
+                shadow.replace(int(at), size, bytes);
+            }
+            if (readWhole(path, handle) != shadow && failure.isEmpty())
+                failure = path + " holds other bytes at the end";
+            inTurn(false, [&] { return ops->release(path, handle); });
+        });
+    }
+    // Changes of the tree, each alone, between the shared requests.
+    threads.emplace_back([&] {
+        for (int i = 0; i < 60 && failures[6].isEmpty(); ++i) {
+            const QString made = QString("/Empty/n%1.txt").arg(i);
+            const QString moved = QString("/Empty/m%1.txt").arg(i);
+            if (inTurn(false, [&] { return ops->mknod(made); }) != 0
+                || inTurn(false, [&] { return ops->rename(made, moved); }) != 0
+                || inTurn(false, [&] { return ops->unlink(moved); }) != 0)
+                failures[6] = "the changes of /Empty failed at " + made;
+        }
+    });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QString &failure : failures)
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(readWhole("/Docs/r0.bin", shared), content[0]);
+    QCOMPARE(ops->release("/Docs/r0.bin", shared), 0);
 }
 
 void TestFuseOperations::growthOfAFileFromTheIndexLetsOthersRun_data()
