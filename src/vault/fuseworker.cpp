@@ -200,7 +200,7 @@ int cbUtimens(const char *path, const struct timespec tv[2])
 
 int cbOpen(const char *path, struct fuse_file_info *info)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) {
+    return forwardPath<Shared>(path, false, [&](FuseOperations *o, const QString &p) {
         quint64 handle = 0;
         const int result = o->open(p, info->flags, handle);
         if (result == 0) {
@@ -255,7 +255,8 @@ int cbFsyncdir(const char *path, int, struct fuse_file_info *)
 
 int cbRelease(const char *path, struct fuse_file_info *info)
 {
-    return forwardPath(path, false, [&](FuseOperations *o, const QString &p) { return o->release(p, info->fh); });
+    return forwardPath<Shared>(
+        path, false, [&](FuseOperations *o, const QString &p) { return o->release(p, info->fh); });
 }
 
 fuse_operations makeOperations()
@@ -309,21 +310,90 @@ bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
     return true;
 }
 
-// Serves the kernel's requests on the calling thread until the mount ends or more() says no.
-void serveRequests(
-    fuse_session *session, fuse_chan *channel, FuseOperations *operations, const std::function<bool()> &more)
+// Which loop thread reads the kernel's next request: one at a time, and the one that went idle
+// last. The kernel wakes the readers of its device in the order they came, so every request
+// would wake the thread that slept longest, cold and often behind other programs on its core; a
+// program that waits for each answer would then pay that wake at every request. Here the reader
+// hands the read on as soon as it has a request, to the thread that went idle last, and a thread
+// that finishes while another reads goes idle.
+class ReaderTurn
+{
+public:
+    struct Waiter
+    {
+        std::condition_variable wake;
+        bool chosen = false;
+    };
+
+    // Waits until the calling thread is the reader; false once the loop has ended.
+    bool take(Waiter &self)
+    {
+        std::unique_lock<std::mutex> locker(mutex);
+        if (!reading && !ended) {
+            reading = true;
+            return true;
+        }
+        idle.push_back(&self);
+        self.wake.wait(locker, [&] { return self.chosen || ended; });
+        if (!self.chosen)
+            return false;
+        self.chosen = false;
+        return true;
+    }
+    // Called by the reader once it has a request: the next idle thread reads meanwhile.
+    void pass()
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        if (idle.empty()) {
+            reading = false;
+            return;
+        }
+        Waiter *next = idle.back();
+        idle.pop_back();
+        next->chosen = true;
+        next->wake.notify_one();
+    }
+    // The kernel side is gone: every thread leaves.
+    void end()
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        ended = true;
+        for (Waiter *waiter : idle)
+            waiter->wake.notify_one();
+        idle.clear();
+    }
+
+private:
+    std::mutex mutex;
+    bool reading = false;
+    bool ended = false;
+    std::vector<Waiter *> idle;
+};
+
+// Serves the kernel's requests on the calling thread until the mount ends or more() says no;
+// with readers, only while it holds their turn to read.
+void serveRequests(fuse_session *session, fuse_chan *channel, FuseOperations *operations,
+    const std::function<bool()> &more, ReaderTurn *readers = nullptr)
 {
     std::vector<char> buffer(fuse_chan_bufsize(channel));
+    ReaderTurn::Waiter self;
     while (!fuse_session_exited(session) && more()) {
+        if (readers && !readers->take(self))
+            return;
         fuse_chan *from = channel;
         fuse_buf request {};
         request.mem = buffer.data();
         request.size = buffer.size();
-        const int received = fuse_session_receive_buf(session, &request, &from);
-        if (received == -EINTR)
-            continue;
-        if (received <= 0)
+        int received = -EINTR;
+        while (received == -EINTR && !fuse_session_exited(session))
+            received = fuse_session_receive_buf(session, &request, &from);
+        if (received <= 0) {
+            if (readers)
+                readers->end();
             return;
+        }
+        if (readers)
+            readers->pass();
         // What libfuse's callbacks cannot tell: which request they serve.
         if (request.flags & FUSE_BUF_IS_FD)
             current = FuseKernel::Request();
@@ -333,6 +403,8 @@ void serveRequests(
             fuse_session_process_buf(session, &request, from);
         current = FuseKernel::Request();
     }
+    if (readers)
+        readers->end();
 }
 
 // While a request steps aside (a growth writing its zeros), this thread takes requests too: the
@@ -624,11 +696,15 @@ void FuseWorker::run()
     {
         fuse_session *session = fuse_get_session(handle);
         Relief relief(session, channel, operations.get());
-        // fuse_loop_mt's loop, with what the requests carry read on the way: each thread takes
-        // the next request off the one channel, so the kernel's read-ahead, a program's reads
-        // and the closes it does not wait for run side by side. Every thread ends once the
+        // fuse_loop_mt's loop, with what the requests carry read on the way: the threads take
+        // the requests off the one channel in turn, so the kernel's read-ahead, a program's
+        // reads and the closes it does not wait for run side by side. Every thread ends once the
         // kernel side is gone.
-        const auto serve = [&] { serveRequests(session, channel, operations.get(), [] { return true; }); };
+        ReaderTurn readers;
+        const auto serve = [&] {
+            serveRequests(
+                session, channel, operations.get(), [] { return true; }, &readers);
+        };
         std::vector<std::thread> loops;
         for (int i = 1; i < loopThreads; ++i)
             loops.emplace_back(serve);

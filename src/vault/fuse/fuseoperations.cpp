@@ -116,6 +116,24 @@ void FuseOperations::stepAside()
         asideHandler();
 }
 
+void FuseOperations::takeTurnAlone()
+{
+    if (!inTurn || !sharedTurn)
+        return;
+    turn.unlock();
+    turn.lockForWrite();
+    sharedTurn = false;
+}
+
+void FuseOperations::forgetHandle(FuseHandle *h)
+{
+    {
+        QMutexLocker locker(&handlesMutex);
+        handles.remove(h);
+    }
+    delete h;
+}
+
 void FuseOperations::splitPath(const QString &path, QString &parentPath, QString &name)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
@@ -177,12 +195,19 @@ VYNFile *FuseOperations::hiddenFile(const QString &path) const
 
 int FuseOperations::removedNodeAttributes(quint64 node, struct stat *st)
 {
-    for (FuseHandle *h : qAsConst(handles)) {
-        VYNFile *file = h->node.load(std::memory_order_relaxed) == node ? h->file.data() : nullptr;
-        if (file && keptOpen.contains(file))
-            return removedAttributes(file, st);
+    // A kept file goes only in a request alone, never beside this one: it outlives the mutex.
+    VYNFile *kept = nullptr;
+    {
+        QMutexLocker locker(&handlesMutex);
+        for (FuseHandle *h : qAsConst(handles)) {
+            VYNFile *file = h->node.load(std::memory_order_relaxed) == node ? h->file.data() : nullptr;
+            if (file && keptOpen.contains(file)) {
+                kept = file;
+                break;
+            }
+        }
     }
-    return -ENOENT;
+    return kept ? removedAttributes(kept, st) : -ENOENT;
 }
 
 void FuseOperations::noteNode(quint64 handle, quint64 node)

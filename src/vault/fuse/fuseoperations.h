@@ -48,9 +48,9 @@ public:
     bool detach(int ms);
     // Every kernel request runs between these; enter is false once detached. Requests take
     // their turn there, on whichever of the loop's threads they come: one that changes none of
-    // the fields below (shares: a look-up, listing, read, statfs, or a write, which changes only
-    // its file, under the file's write lock) runs beside the others that share, every other one
-    // alone.
+    // the fields below (shares: a look-up, listing, read, statfs, an open, a release, or a write,
+    // which changes only its file, under the file's write lock) runs beside the others that
+    // share, every other one alone.
     bool enter(bool shares = false);
     void leave();
     // Told on the request's thread when a request steps aside: that loop thread is busy until it
@@ -134,6 +134,9 @@ private:
     // A growth of a file writes its zeros out of turn, holding the file's lock (and its folder's
     // for reading), so that requests elsewhere go on meanwhile.
     void stepAside();
+    // A request that shares its turn and finds it must change the fields below takes the turn
+    // alone instead, before it changes anything.
+    void takeTurnAlone();
     std::atomic<int> aside { 0 };
     std::function<void()> asideHandler;
 
@@ -217,8 +220,11 @@ private:
     QSet<VYNFile *> keptOpen;
     std::atomic<int> keptFiles { 0 };
     void keptChanged() { keptFiles.store(keptOpen.size()); }
-    // Every handle not yet released.
+    // Every handle not yet released; opened and released by requests that share their turn, so
+    // under a mutex of its own (a leaf: no other lock is taken under it).
+    QMutex handlesMutex;
     QSet<fuseops::FuseHandle *> handles;
+    void forgetHandle(fuseops::FuseHandle *h);
     // The names libfuse gives them (".fuse_hidden" and 16 hex digits, unique in the mount): the
     // kernel names them so while they are held, in whatever folder their old one is now.
     QHash<QString, VYNFile *> hiddenNames;

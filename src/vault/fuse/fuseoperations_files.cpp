@@ -27,7 +27,10 @@ int FuseOperations::openFile(VYNFile *file, bool write, quint64 &handle)
     file->incrementOpenCount();
     auto *h = new FuseHandle;
     h->file = file;
-    handles.insert(h);
+    {
+        QMutexLocker locker(&handlesMutex);
+        handles.insert(h);
+    }
     handle = reinterpret_cast<quintptr>(h);
     return 0;
 }
@@ -134,9 +137,7 @@ int FuseOperations::create(const QString &path, int flags, quint64 &handle)
             return opened;
         vaultPtr->setSaveNeeded();
         return keepOrUndo([&] {
-            FuseHandle *h = handleOf(handle);
-            handles.remove(h);
-            delete h;
+            forgetHandle(handleOf(handle));
             handle = 0;
             std::unique_ptr<VYNItemTryLocker> folder(vaultPtr->getItem(parentPath, true, timeout(), false, true));
             VYNItemContainer *parent = asContainer(folder ? folder->getItem() : nullptr);
@@ -225,6 +226,10 @@ int FuseOperations::release(const QString &path, quint64 handle)
     FuseHandle *h = handleOf(handle);
     if (!h)
         return -EBADF;
+    // The last handle of a file removed while open disposes of it: only alone. While no removed
+    // file is kept, none can become one beside this request.
+    if (!keptOpen.isEmpty())
+        takeTurnAlone();
     bool changed = false;
     const int result = guarded("fuse_release", -ENOENT, [&] {
         // A file removed meanwhile is not touched: its object may already be gone.
@@ -244,8 +249,7 @@ int FuseOperations::release(const QString &path, quint64 handle)
             return 0;
         });
     });
-    handles.remove(h);
-    delete h;
+    forgetHandle(h);
     // Outside the item locks: the vault's lock comes first.
     if (changed)
         guarded("fuse_release", 0, [&] {
