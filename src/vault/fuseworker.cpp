@@ -19,12 +19,15 @@
 #include <fuse_lowlevel.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -300,6 +303,30 @@ bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
     return true;
 }
 
+// How long a loop thread looks again for the next request before it sleeps. A program that asks
+// one thing after another (tar, cat, a database) sends its next request within microseconds of
+// an answer, and a thread asleep in the device's read costs a wake-up on both sides of each one.
+constexpr auto lookAgainFor = std::chrono::microseconds(200);
+
+// The next request of the device, whose reads do not block (see FuseWorker::run).
+int receiveRequest(fuse_session *session, fuse_chan *channel, fuse_buf &request, fuse_chan *&from)
+{
+    const auto sleepAfter = std::chrono::steady_clock::now() + lookAgainFor;
+    for (;;) {
+        const int received = fuse_session_receive_buf(session, &request, &from);
+        if (received != -EAGAIN)
+            return received;
+        if (std::chrono::steady_clock::now() < sleepAfter)
+            continue;
+        // Woken by a request, or by the unmount, whose read then ends the loop.
+        pollfd device { fuse_chan_fd(channel), POLLIN, 0 };
+        if (::poll(&device, 1, -1) < 0 && errno != EINTR)
+            return -errno;
+        if (fuse_session_exited(session))
+            return 0;
+    }
+}
+
 // Serves the kernel's requests on the calling thread until the mount ends or more() says no.
 void serveRequests(
     fuse_session *session, fuse_chan *channel, FuseOperations *operations, const std::function<bool()> &more)
@@ -310,7 +337,7 @@ void serveRequests(
         fuse_buf request {};
         request.mem = buffer.data();
         request.size = buffer.size();
-        const int received = fuse_session_receive_buf(session, &request, &from);
+        const int received = receiveRequest(session, channel, request, from);
         if (received == -EINTR)
             continue;
         if (received <= 0)
@@ -614,6 +641,8 @@ void FuseWorker::run()
     // Returns once the kernel side is unmounted.
     {
         fuse_session *session = fuse_get_session(handle);
+        const int device = fuse_chan_fd(channel);
+        ::fcntl(device, F_SETFL, ::fcntl(device, F_GETFL) | O_NONBLOCK);
         Relief relief(session, channel, operations.get());
         // fuse_loop's own loop, with what the requests carry read on the way.
         serveRequests(session, channel, operations.get(), [] { return true; });
