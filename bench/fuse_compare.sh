@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# The same workload on a Keepwell mount, on a plain folder and, when gocryptfs is installed (it is
-# never installed here), on a gocryptfs mount, all on the same disk; prints each time in seconds
-# and the ratios Keepwell/disk and Keepwell/gocryptfs; for fio, the I/O operations per second
-# (there a ratio above 1 is Keepwell ahead).
+# The same workload on a Keepwell mount, on a plain folder and, when gocryptfs is installed, on a
+# gocryptfs mount, all on the same disk; prints each time in seconds and the ratios Keepwell/disk
+# and Keepwell/gocryptfs; for fio, the I/O operations per second (there a ratio above 1 is
+# Keepwell ahead). With KW_BEFORE=<another build folder>, that build's mount runs the same
+# workload in each round too, so two releases are compared in the same minutes. KW_ROUNDS=<n>
+# repeats the whole comparison n times, the systems taking turns within each round, and prints
+# each round's table and the load average beside it.
 # Usage: fuse_compare.sh <build folder with bench/kw_fusemount> [work folder on the disk to test]
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 work=${2:-$build/fuse-compare}
+rounds=${KW_ROUNDS:-1}
+before=
+[ -n "${KW_BEFORE:-}" ] && before=$(cd "$KW_BEFORE" && pwd)
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
+[ -z "$before" ] || [ -x "$before/bench/kw_fusemount" ] || { echo "missing $before/bench/kw_fusemount" >&2; exit 1; }
 [ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: /dev/fuse cannot be used here"; exit 0; }
 for tool in sqlite3 fio; do
     command -v "$tool" >/dev/null && continue
@@ -16,27 +23,42 @@ for tool in sqlite3 fio; do
 done
 
 rm -rf "$work"
-mkdir -p "$work/home" "$work/gocrypt.cipher" "$work/gocrypt.plain" "$work/src" "$work/disk"
+mkdir -p "$work/home" "$work/home-before" "$work/gocrypt.cipher" "$work/gocrypt.plain" "$work/src" "$work/disk"
 gocrypt=
 command -v gocryptfs >/dev/null && gocrypt=$work/gocrypt.plain
 tar -cf "$work/src/include.tar" -C /usr include 2>/dev/null
 
-kw_pid=
+pids=
 cleanup() {
     set +e
-    touch "$work/vault/stop"
-    [ -n "$kw_pid" ] && wait "$kw_pid"
+    touch "$work/vault/stop" "$work/vault-before/stop"
+    for pid in $pids; do wait "$pid"; done
+    for home in "$work/home" "$work/home-before"; do
+        fusermount -uz "$home/My Vaults/Bench" 2>/dev/null
+    done
     fusermount -uz "$work/gocrypt.plain" 2>/dev/null || umount -l "$work/gocrypt.plain" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-HOME="$work/home" "$helper" "$work/vault" >"$work/mountpoint" &
-kw_pid=$!
-# Log lines share the helper's output; the mount point is the line that is a path.
-for _ in $(seq 100); do grep -q '^/' "$work/mountpoint" && break; sleep 0.1; done
-keepwell=$(grep -m1 '^/' "$work/mountpoint" || true)
+# Starts a build's mount of a new vault; prints its mount point. Each has a home of its own, as
+# every mount is "My Vaults/Bench" there.
+start_mount() {
+    local program=$1 vault=$2 home=$3 pid
+    HOME="$home" "$program" "$vault" >"$vault.point" &
+    pid=$!
+    pids="$pids $pid"
+    # Log lines share the helper's output; the mount point is the line that is a path.
+    for _ in $(seq 100); do grep -q '^/' "$vault.point" 2>/dev/null && break; sleep 0.1; done
+    grep -m1 '^/' "$vault.point" 2>/dev/null || true
+}
+keepwell=$(start_mount "$helper" "$work/vault" "$work/home")
 [ -n "$keepwell" ] || { echo "the Keepwell mount did not come up" >&2; exit 1; }
+earlier=
+if [ -n "$before" ]; then
+    earlier=$(start_mount "$before/bench/kw_fusemount" "$work/vault-before" "$work/home-before")
+    [ -n "$earlier" ] || { echo "the earlier build's mount did not come up" >&2; exit 1; }
+fi
 
 if [ -n "$gocrypt" ]; then
     gocryptfs -q -init -extpass "echo bench-password" "$work/gocrypt.cipher" >/dev/null
@@ -101,16 +123,37 @@ for i in range(count):
     os.close(fd)
 PY
 
-workload "$keepwell" >"$work/kw.times"
-workload "$work/disk" >"$work/disk.times"
-if [ -n "$gocrypt" ]; then
-    workload "$gocrypt" >"$work/gc.times"
-    printf '%-8s %10s %10s %10s %8s %8s\n' step keepwell disk gocryptfs /disk /gocrypt
-    paste -d ' ' "$work/kw.times" "$work/disk.times" "$work/gc.times" \
-        | awk '{ printf "%-8s %10.3f %10.3f %10.3f %8.2f %8.2f\n", $1, $2, $4, $6, ($4 > 0 ? $2 / $4 : 0), ($6 > 0 ? $2 / $6 : 0) }'
-else
-    echo "gocryptfs is not installed: its column is left out"
-    printf '%-8s %10s %10s %8s\n' step keepwell disk /disk
-    paste -d ' ' "$work/kw.times" "$work/disk.times" \
-        | awk '{ printf "%-8s %10.3f %10.3f %8.2f\n", $1, $2, $4, ($4 > 0 ? $2 / $4 : 0) }'
-fi
+# One table: each step's time on each system, and the ratios to the disk and to gocryptfs.
+report() {
+    local columns=(kw) names=(keepwell)
+    [ -n "$before" ] && columns+=(before) && names+=(before)
+    columns+=(disk) && names+=(disk)
+    [ -n "$gocrypt" ] && columns+=(gc) && names+=(gocryptfs)
+    local files=()
+    for c in "${columns[@]}"; do files+=("$work/$c.times"); done
+    printf '%-8s' step
+    printf ' %10s' "${names[@]}"
+    printf ' %8s' /disk
+    [ -n "$gocrypt" ] && printf ' %8s' /gocrypt
+    [ -n "$before" ] && [ -n "$gocrypt" ] && printf ' %8s' before/gc
+    printf '\n'
+    paste -d ' ' "${files[@]}" | awk -v n="${#columns[@]}" -v b="${before:+1}" -v g="${gocrypt:+1}" '{
+        printf "%-8s", $1
+        for (i = 1; i <= n; i++) { v[i] = $(2 * i); printf " %10.3f", v[i] }
+        d = b ? v[3] : v[2]
+        printf " %8.2f", (d > 0 ? v[1] / d : 0)
+        if (g) printf " %8.2f", (v[n] > 0 ? v[1] / v[n] : 0)
+        if (b && g) printf " %8.2f", (v[n] > 0 ? v[2] / v[n] : 0)
+        printf "\n"
+    }'
+}
+
+[ -n "$gocrypt" ] || echo "gocryptfs is not installed: its column is left out"
+for round in $(seq "$rounds"); do
+    [ "$rounds" -gt 1 ] && echo "round $round of $rounds, load average $(cut -d ' ' -f 1-3 /proc/loadavg)"
+    workload "$keepwell" >"$work/kw.times"
+    [ -n "$before" ] && workload "$earlier" >"$work/before.times"
+    workload "$work/disk" >"$work/disk.times"
+    [ -n "$gocrypt" ] && workload "$gocrypt" >"$work/gc.times"
+    report
+done

@@ -19,12 +19,15 @@
 #include <fuse_lowlevel.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -310,12 +313,36 @@ bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
     return true;
 }
 
-// Which loop thread reads the kernel's next request: one at a time, and the one that went idle
-// last. The kernel wakes the readers of its device in the order they came, so every request
-// would wake the thread that slept longest, cold and often behind other programs on its core; a
-// program that waits for each answer would then pay that wake at every request. Here the reader
-// hands the read on as soon as it has a request, to the thread that went idle last, and a thread
-// that finishes while another reads goes idle.
+// How long a loop thread looks again for the next request before it sleeps. A program that asks
+// one thing after another (tar, cat, a database) sends its next request within microseconds of
+// an answer, and a thread asleep in the device's read costs a wake-up on both sides of each one.
+constexpr auto lookAgainFor = std::chrono::microseconds(200);
+
+// The next request of the device, whose reads do not block (see FuseWorker::run).
+int receiveRequest(fuse_session *session, fuse_chan *channel, fuse_buf &request, fuse_chan *&from)
+{
+    const auto sleepAfter = std::chrono::steady_clock::now() + lookAgainFor;
+    for (;;) {
+        const int received = fuse_session_receive_buf(session, &request, &from);
+        if (received != -EAGAIN)
+            return received;
+        if (std::chrono::steady_clock::now() < sleepAfter)
+            continue;
+        // Woken by a request, or by the unmount, whose read then ends the loop.
+        pollfd device { fuse_chan_fd(channel), POLLIN, 0 };
+        if (::poll(&device, 1, -1) < 0 && errno != EINTR)
+            return -errno;
+        if (fuse_session_exited(session))
+            return 0;
+    }
+}
+
+// Which loop thread looks for the kernel's next request: one at a time (a poll wakes every
+// thread that waits in it, and each one that looks again takes a core). The reader keeps the
+// look while requests come one after another, so a program that waits for each answer is served
+// by one warm thread that wakes nobody; once requests wait beside the one it took, it hands the
+// look on to the thread that went idle last, whose core and caches are still warm, so they are
+// served side by side. A thread that finishes while another looks goes idle.
 class ReaderTurn
 {
 public:
@@ -340,7 +367,8 @@ public:
         self.chosen = false;
         return true;
     }
-    // Called by the reader once it has a request: the next idle thread reads meanwhile.
+    // Called by the reader that has a request while more wait: the next idle thread reads
+    // meanwhile.
     void pass()
     {
         std::lock_guard<std::mutex> locker(mutex);
@@ -370,6 +398,13 @@ private:
     std::vector<Waiter *> idle;
 };
 
+// Whether more requests wait in the kernel's queue of the device.
+bool morePending(fuse_chan *channel)
+{
+    pollfd device { fuse_chan_fd(channel), POLLIN, 0 };
+    return ::poll(&device, 1, 0) > 0 && (device.revents & POLLIN);
+}
+
 // Serves the kernel's requests on the calling thread until the mount ends or more() says no;
 // with readers, only while it holds their turn to read.
 void serveRequests(fuse_session *session, fuse_chan *channel, FuseOperations *operations,
@@ -377,23 +412,27 @@ void serveRequests(fuse_session *session, fuse_chan *channel, FuseOperations *op
 {
     std::vector<char> buffer(fuse_chan_bufsize(channel));
     ReaderTurn::Waiter self;
+    bool looking = false;
     while (!fuse_session_exited(session) && more()) {
-        if (readers && !readers->take(self))
+        if (readers && !looking && !readers->take(self))
             return;
+        looking = true;
         fuse_chan *from = channel;
         fuse_buf request {};
         request.mem = buffer.data();
         request.size = buffer.size();
         int received = -EINTR;
         while (received == -EINTR && !fuse_session_exited(session))
-            received = fuse_session_receive_buf(session, &request, &from);
+            received = receiveRequest(session, channel, request, from);
         if (received <= 0) {
             if (readers)
                 readers->end();
             return;
         }
-        if (readers)
+        if (readers && morePending(channel)) {
             readers->pass();
+            looking = false;
+        }
         // What libfuse's callbacks cannot tell: which request they serve.
         if (request.flags & FUSE_BUF_IS_FD)
             current = FuseKernel::Request();
@@ -695,6 +734,8 @@ void FuseWorker::run()
     // Returns once the kernel side is unmounted.
     {
         fuse_session *session = fuse_get_session(handle);
+        const int device = fuse_chan_fd(channel);
+        ::fcntl(device, F_SETFL, ::fcntl(device, F_GETFL) | O_NONBLOCK);
         Relief relief(session, channel, operations.get());
         // fuse_loop_mt's loop, with what the requests carry read on the way: the threads take
         // the requests off the one channel in turn, so the kernel's read-ahead, a program's
