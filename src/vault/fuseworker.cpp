@@ -19,15 +19,12 @@
 #include <fuse_lowlevel.h>
 
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <functional>
 #include <mutex>
-#include <poll.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -313,126 +310,26 @@ bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
     return true;
 }
 
-// How long a loop thread looks again for the next request before it sleeps. A program that asks
-// one thing after another (tar, cat, a database) sends its next request within microseconds of
-// an answer, and a thread asleep in the device's read costs a wake-up on both sides of each one.
-constexpr auto lookAgainFor = std::chrono::microseconds(200);
-
-// The next request of the device, whose reads do not block (see FuseWorker::run).
-int receiveRequest(fuse_session *session, fuse_chan *channel, fuse_buf &request, fuse_chan *&from)
-{
-    const auto sleepAfter = std::chrono::steady_clock::now() + lookAgainFor;
-    for (;;) {
-        const int received = fuse_session_receive_buf(session, &request, &from);
-        if (received != -EAGAIN)
-            return received;
-        if (std::chrono::steady_clock::now() < sleepAfter)
-            continue;
-        // Woken by a request, or by the unmount, whose read then ends the loop.
-        pollfd device { fuse_chan_fd(channel), POLLIN, 0 };
-        if (::poll(&device, 1, -1) < 0 && errno != EINTR)
-            return -errno;
-        if (fuse_session_exited(session))
-            return 0;
-    }
-}
-
-// Which loop thread looks for the kernel's next request: one at a time (a poll wakes every
-// thread that waits in it, and each one that looks again takes a core). The reader keeps the
-// look while requests come one after another, so a program that waits for each answer is served
-// by one warm thread that wakes nobody; once requests wait beside the one it took, it hands the
-// look on to the thread that went idle last, whose core and caches are still warm, so they are
-// served side by side. A thread that finishes while another looks goes idle.
-class ReaderTurn
-{
-public:
-    struct Waiter
-    {
-        std::condition_variable wake;
-        bool chosen = false;
-    };
-
-    // Waits until the calling thread is the reader; false once the loop has ended.
-    bool take(Waiter &self)
-    {
-        std::unique_lock<std::mutex> locker(mutex);
-        if (!reading && !ended) {
-            reading = true;
-            return true;
-        }
-        idle.push_back(&self);
-        self.wake.wait(locker, [&] { return self.chosen || ended; });
-        if (!self.chosen)
-            return false;
-        self.chosen = false;
-        return true;
-    }
-    // Called by the reader that has a request while more wait: the next idle thread reads
-    // meanwhile.
-    void pass()
-    {
-        std::lock_guard<std::mutex> locker(mutex);
-        if (idle.empty()) {
-            reading = false;
-            return;
-        }
-        Waiter *next = idle.back();
-        idle.pop_back();
-        next->chosen = true;
-        next->wake.notify_one();
-    }
-    // The kernel side is gone: every thread leaves.
-    void end()
-    {
-        std::lock_guard<std::mutex> locker(mutex);
-        ended = true;
-        for (Waiter *waiter : idle)
-            waiter->wake.notify_one();
-        idle.clear();
-    }
-
-private:
-    std::mutex mutex;
-    bool reading = false;
-    bool ended = false;
-    std::vector<Waiter *> idle;
-};
-
-// Whether more requests wait in the kernel's queue of the device.
-bool morePending(fuse_chan *channel)
-{
-    pollfd device { fuse_chan_fd(channel), POLLIN, 0 };
-    return ::poll(&device, 1, 0) > 0 && (device.revents & POLLIN);
-}
-
-// Serves the kernel's requests on the calling thread until the mount ends or more() says no;
-// with readers, only while it holds their turn to read.
-void serveRequests(fuse_session *session, fuse_chan *channel, FuseOperations *operations,
-    const std::function<bool()> &more, ReaderTurn *readers = nullptr)
+// Serves the kernel's requests on the calling thread until the mount ends or more() says no.
+// Each loop thread waits in the device's read itself: the kernel wakes one of them for each
+// request, so requests that come side by side are taken side by side, with no hand-over between
+// the threads. (Looking again for a while before sleeping would save a program that asks one
+// thing after another a wake-up, but only with a descriptor that does not block, whose poll wakes
+// every thread for each request.)
+void serveRequests(
+    fuse_session *session, fuse_chan *channel, FuseOperations *operations, const std::function<bool()> &more)
 {
     std::vector<char> buffer(fuse_chan_bufsize(channel));
-    ReaderTurn::Waiter self;
-    bool looking = false;
     while (!fuse_session_exited(session) && more()) {
-        if (readers && !looking && !readers->take(self))
-            return;
-        looking = true;
         fuse_chan *from = channel;
         fuse_buf request {};
         request.mem = buffer.data();
         request.size = buffer.size();
-        int received = -EINTR;
-        while (received == -EINTR && !fuse_session_exited(session))
-            received = receiveRequest(session, channel, request, from);
-        if (received <= 0) {
-            if (readers)
-                readers->end();
+        const int received = fuse_session_receive_buf(session, &request, &from);
+        if (received == -EINTR)
+            continue;
+        if (received <= 0)
             return;
-        }
-        if (readers && morePending(channel)) {
-            readers->pass();
-            looking = false;
-        }
         // What libfuse's callbacks cannot tell: which request they serve.
         if (request.flags & FUSE_BUF_IS_FD)
             current = FuseKernel::Request();
@@ -442,8 +339,6 @@ void serveRequests(fuse_session *session, fuse_chan *channel, FuseOperations *op
             fuse_session_process_buf(session, &request, from);
         current = FuseKernel::Request();
     }
-    if (readers)
-        readers->end();
 }
 
 // While a request steps aside (a growth writing its zeros), this thread takes requests too: the
@@ -734,18 +629,12 @@ void FuseWorker::run()
     // Returns once the kernel side is unmounted.
     {
         fuse_session *session = fuse_get_session(handle);
-        const int device = fuse_chan_fd(channel);
-        ::fcntl(device, F_SETFL, ::fcntl(device, F_GETFL) | O_NONBLOCK);
         Relief relief(session, channel, operations.get());
-        // fuse_loop_mt's loop, with what the requests carry read on the way: the threads take
-        // the requests off the one channel in turn, so the kernel's read-ahead, a program's
+        // fuse_loop_mt's loop, with what the requests carry read on the way: each thread takes
+        // the next request off the one channel, so the kernel's read-ahead, a program's
         // reads and the closes it does not wait for run side by side. Every thread ends once the
         // kernel side is gone.
-        ReaderTurn readers;
-        const auto serve = [&] {
-            serveRequests(
-                session, channel, operations.get(), [] { return true; }, &readers);
-        };
+        const auto serve = [&] { serveRequests(session, channel, operations.get(), [] { return true; }); };
         std::vector<std::thread> loops;
         for (int i = 1; i < loopThreads; ++i)
             loops.emplace_back(serve);
