@@ -308,9 +308,15 @@ bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
 // an answer, and a thread asleep in the device's read costs a wake-up on both sides of each one.
 constexpr auto lookAgainFor = std::chrono::microseconds(200);
 
-// The next request of the device, whose reads do not block (see FuseWorker::run).
-int receiveRequest(fuse_session *session, fuse_chan *channel, fuse_buf &request, fuse_chan *&from)
+// The next request of the device, whose reads do not block (see FuseWorker::run). One thread at
+// a time waits for it: a poll wakes every thread that waits in it, and every one that looks again
+// takes a core.
+int receiveRequest(
+    fuse_session *session, fuse_chan *channel, std::mutex &receiving, fuse_buf &request, fuse_chan *&from)
 {
+    const std::lock_guard<std::mutex> turn(receiving);
+    if (fuse_session_exited(session))
+        return 0;
     const auto sleepAfter = std::chrono::steady_clock::now() + lookAgainFor;
     for (;;) {
         const int received = fuse_session_receive_buf(session, &request, &from);
@@ -327,9 +333,10 @@ int receiveRequest(fuse_session *session, fuse_chan *channel, fuse_buf &request,
     }
 }
 
-// Serves the kernel's requests on the calling thread until the mount ends or more() says no.
-void serveRequests(
-    fuse_session *session, fuse_chan *channel, FuseOperations *operations, const std::function<bool()> &more)
+// Serves the kernel's requests on the calling thread until the mount ends or more() says no;
+// receiving is the mount's, shared by its loop threads.
+void serveRequests(fuse_session *session, fuse_chan *channel, std::mutex &receiving, FuseOperations *operations,
+    const std::function<bool()> &more)
 {
     std::vector<char> buffer(fuse_chan_bufsize(channel));
     while (!fuse_session_exited(session) && more()) {
@@ -337,7 +344,7 @@ void serveRequests(
         fuse_buf request {};
         request.mem = buffer.data();
         request.size = buffer.size();
-        const int received = receiveRequest(session, channel, request, from);
+        const int received = receiveRequest(session, channel, receiving, request, from);
         if (received == -EINTR)
             continue;
         if (received <= 0)
@@ -358,7 +365,7 @@ void serveRequests(
 class Relief
 {
 public:
-    Relief(fuse_session *session, fuse_chan *channel, FuseOperations *operations)
+    Relief(fuse_session *session, fuse_chan *channel, std::mutex &receiving, FuseOperations *operations)
         : operations(operations)
     {
         operations->setStepAsideHandler([this] {
@@ -368,7 +375,7 @@ public:
             }
             wake.notify_one();
         });
-        thread = std::thread([this, session, channel] {
+        thread = std::thread([this, session, channel, &receiving] {
             for (;;) {
                 {
                     std::unique_lock<std::mutex> locker(mutex);
@@ -377,7 +384,8 @@ public:
                         return;
                     wanted = false;
                 }
-                serveRequests(session, channel, this->operations, [this] { return this->operations->anyAside(); });
+                serveRequests(
+                    session, channel, receiving, this->operations, [this] { return this->operations->anyAside(); });
             }
         });
     }
@@ -643,9 +651,10 @@ void FuseWorker::run()
         fuse_session *session = fuse_get_session(handle);
         const int device = fuse_chan_fd(channel);
         ::fcntl(device, F_SETFL, ::fcntl(device, F_GETFL) | O_NONBLOCK);
-        Relief relief(session, channel, operations.get());
+        std::mutex receiving;
+        Relief relief(session, channel, receiving, operations.get());
         // fuse_loop's own loop, with what the requests carry read on the way.
-        serveRequests(session, channel, operations.get(), [] { return true; });
+        serveRequests(session, channel, receiving, operations.get(), [] { return true; });
         fuse_session_reset(session);
     }
     {
