@@ -445,15 +445,15 @@ int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int ci
 
 // ---- file header
 
-int writeFileHeader(
-    QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
+int makeFileHeader(
+    QByteArray &header, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
 {
     if (cipherId != CipherNone && !isKnownCipherId(cipherId)) {
         LOG_ERROR << "invalid cipher during writeFileHeader" << cipherId;
         return WriteHeaderResult::NotWritten;
     }
     const QByteArray nameBytes = headerName(name);
-    QByteArray header(FileHeaderSize, 0);
+    header = QByteArray(FileHeaderSize, 0);
     char *h = header.data();
     std::memcpy(h, iv, 8);
     h[8] = 1;
@@ -463,6 +463,15 @@ int writeFileHeader(
     std::memcpy(h + 16, nameBytes.constData(), size_t(nameBytes.size()));
     if (encryptBuffer(h + 10, 4, 10, iv, cipherId, key) != CryptoResult::Done
         || encryptBuffer(h + 16, nameBytes.size(), 16, iv, cipherId, key) != CryptoResult::Done)
+        return WriteHeaderResult::NotWritten;
+    return WriteHeaderResult::Done;
+}
+
+int writeFileHeader(
+    QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
+{
+    QByteArray header;
+    if (makeFileHeader(header, iv, time, name, cipherId, key) != WriteHeaderResult::Done)
         return WriteHeaderResult::NotWritten;
     if (!device->seek(0))
         return WriteHeaderResult::NotWritten;

@@ -148,6 +148,9 @@ struct StringResult
 
 int writeFileHeader(
     QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
+// The same header's bytes, for a caller that writes them itself.
+int makeFileHeader(
+    QByteArray &header, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 // The same for the first FileHeaderSize bytes of a stored file, read by the caller.
 int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);

@@ -557,11 +557,13 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     };
     qint64 existing = 0;
     if (writing && size == 0 && physicalSize == 0) {
-        // Every file made through the mount comes here: opened or made at once, and its size
-        // asked of the open file, with no look-up of the name before. Kept whole if it is there.
-        openOrMake(mode & ~QIODevice::Truncate);
-        struct stat st;
-        existing = ::fstat(int(file.handle()), &st) == 0 ? qint64(st.st_size) : 0;
+        // Every file made through the mount comes here: made exclusively at once, with no look-up
+        // of the name before, so it is known empty. One there already is kept whole, and its size
+        // asked of the open file.
+        if (!makeStorage(vault)) {
+            openOrMake(mode & ~QIODevice::Truncate);
+            existing = file.size();
+        }
     } else {
         existing = storedSizeOf(file.fileName());
     }
@@ -613,6 +615,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         // The header is written, for a reader too.
         if (!file.isOpen())
             openOrMake(mode);
+        // The folder's group share needs a look at the folder: its mode and group are its own.
         FileUtils::shareWithFolderGroup(int(file.handle()), FileUtils::absolutePath(file.fileName()));
         if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
             LOG_ERROR << "Could not create random bytes.";
@@ -620,12 +623,13 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             forgetKey();
             return false;
         }
-        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key)
-            != WriteHeaderResult::Done) {
+        // One positioned write; a new file on a full drive is told as such to the program that
+        // made it.
+        QByteArray header;
+        if (makeFileHeader(header, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key)
+                != WriteHeaderResult::Done
+            || writeAt(header.constData(), FileHeaderSize, 0) != FileHeaderSize) {
             LOG_ERROR << "error during writeFileHeader";
-            // A new file on a full drive is told as such to the program that made it.
-            if (const int space = FileUtils::spaceError(file))
-                lastWriteError = space;
             file.close();
             forgetKey();
             return false;
@@ -636,6 +640,17 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     }
     position = FileHeaderSize;
     return true;
+}
+
+bool VYNFile::makeStorage(VYNVault *vault)
+{
+    StoredDataFile::Making made = file.create(0666);
+    // Items made empty may have no storage folder yet.
+    if (made == StoredDataFile::NotMade && errno == ENOENT && vault->driveRefusal() == 0) {
+        makeFolderOf(file.fileName());
+        made = file.create(0666);
+    }
+    return made == StoredDataFile::Made;
 }
 
 bool VYNFile::isOpen() const
