@@ -828,17 +828,16 @@ bool VYNFile::release()
 {
     if (!file.isOpen())
         return false;
-    // Taken from the open file: no look-up of its path.
-    struct stat st;
-    const bool sized = wrote && ::fstat(file.handle(), &st) == 0;
     file.close();
     forgetKey();
     // Only a handle that changed the storage file changes the item: reading leaves it alone.
     if (!wrote)
         return false;
     wrote = false;
-    // Dated by its writes and resizes already: a close moves no time.
-    takeStorageSize(sized ? qint64(st.st_size) : FileUtils::fileSizeOrZero(file.fileName()));
+    // Dated by its writes and resizes already: a close moves no time. Sized by them too, each
+    // as far as it reached the stored data: the record follows this program's own changes, and
+    // nothing needs to be asked of the file.
+    takeStorageSize(storageSize);
     // Kept for the mount alone: no record to save.
     if (keptDetached)
         return false;
