@@ -12,8 +12,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -589,13 +591,55 @@ int readHeaderIV(QIODevice *device, char *iv)
     return device->seek(FileHeaderSize) ? CryptoResult::Done : CryptoResult::Failed;
 }
 
+namespace {
+
+// A fork's child draws none of the IVs its parent's pools still hold.
+std::atomic<unsigned> forkGeneration { 0 };
+
+void forked()
+{
+    forkGeneration.fetch_add(1);
+}
+
+}
+
+int drawIVBytes(char *bytes, int count)
+{
+    // Each RAND_bytes asks the process id (OpenSSL's own fork check): one draw fills IVs for many
+    // new files and journal entries. IVs are written in the clear, so holding some ahead is safe.
+    struct Pool
+    {
+        unsigned char bytes[512];
+        int left = 0;
+        unsigned generation = 0;
+    };
+    static const bool watched = ::pthread_atfork(nullptr, nullptr, forked) == 0;
+    thread_local Pool pool;
+    const unsigned generation = forkGeneration.load();
+    if (count <= 0 || count > int(sizeof pool.bytes))
+        return count == 0 ? CryptoResult::Done : CryptoResult::Failed;
+    if (!watched || pool.left < count || pool.generation != generation) {
+        pool.left = 0;
+        if (RAND_bytes(pool.bytes, int(sizeof pool.bytes)) != 1) {
+            LOG_ERROR << "Could not create random bytes.";
+            return CryptoResult::Failed;
+        }
+        pool.left = int(sizeof pool.bytes);
+        pool.generation = generation;
+    }
+    unsigned char *taken = pool.bytes + sizeof pool.bytes - pool.left;
+    std::memcpy(bytes, taken, size_t(count));
+    // Never handed out twice.
+    std::memset(taken, 0, size_t(count));
+    pool.left -= count;
+    return CryptoResult::Done;
+}
+
 int generateIV(QByteArray *iv)
 {
     QByteArray bytes(AesContext::BlockSize, 0);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), 8) != 1) {
-        LOG_ERROR << "Could not create random bytes.";
+    if (drawIVBytes(bytes.data(), 8) != CryptoResult::Done)
         return CryptoResult::Failed;
-    }
     *iv = bytes;
     return CryptoResult::Done;
 }

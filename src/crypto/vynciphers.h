@@ -160,6 +160,9 @@ int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cip
 int updateFileHeader(const QString &path, const QString &name, int cipherId, const VYNKey &key);
 int readHeaderIV(QIODevice *device, char *iv);
 int generateIV(QByteArray *iv);
+// count random bytes for an IV (at most 512), from a buffer of this thread's that one RAND_bytes
+// fills for many; CryptoResult.
+int drawIVBytes(char *bytes, int count);
 
 int encryptString(QString *out, const QString &text, int cipherId, const VYNKey &key);
 int decryptString(QString *out, const QString &text, int cipherId, const VYNKey &key);

@@ -15,8 +15,6 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include <openssl/rand.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -617,8 +615,7 @@ bool VYNFile::open(QIODevice::OpenMode mode)
             openOrMake(mode);
         // The folder's group share needs a look at the folder: its mode and group are its own.
         FileUtils::shareWithFolderGroup(int(file.handle()), FileUtils::absolutePath(file.fileName()));
-        if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
-            LOG_ERROR << "Could not create random bytes.";
+        if (drawIVBytes(iv, 8) != CryptoResult::Done) {
             file.close();
             forgetKey();
             return false;
