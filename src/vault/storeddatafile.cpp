@@ -31,14 +31,16 @@ bool StoredDataFile::open(QIODevice::OpenMode wanted)
         return false;
     const QByteArray path = QFile::encodeName(name);
     const int flags = openFlags(wanted);
+    int opened;
     do
-        fd = ::open(path.constData(), flags, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+        opened = ::open(path.constData(), flags, 0666);
+    while (opened < 0 && errno == EINTR);
+    if (opened < 0) {
         lastError = errno;
         return false;
     }
     mode = wanted;
+    fd.store(opened);
     return true;
 }
 
@@ -47,42 +49,46 @@ StoredDataFile::Making StoredDataFile::create(mode_t fileMode)
     if (fd >= 0)
         return NotMade;
     const QByteArray path = QFile::encodeName(name);
+    int made;
     do
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, fileMode);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+        made = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, fileMode);
+    while (made < 0 && errno == EINTR);
+    if (made < 0) {
         lastError = errno;
         return lastError == EEXIST ? AlreadyThere : NotMade;
     }
     mode = QIODevice::ReadWrite;
+    fd.store(made);
     return Made;
 }
 
 void StoredDataFile::close()
 {
-    if (fd < 0)
+    const int held = fd.exchange(-1);
+    if (held < 0)
         return;
     // A close reports nothing a positioned write did not: the data are the kernel's already.
-    ::close(fd);
-    fd = -1;
+    ::close(held);
     mode = QIODevice::NotOpen;
 }
 
 qint64 StoredDataFile::size() const
 {
     struct stat st;
-    return fd >= 0 && ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
+    const int held = fd.load();
+    return held >= 0 && ::fstat(held, &st) == 0 ? qint64(st.st_size) : 0;
 }
 
 bool StoredDataFile::resize(qint64 size)
 {
-    if (fd < 0 || size < 0) {
+    const int held = fd.load();
+    if (held < 0 || size < 0) {
         lastError = EBADF;
         return false;
     }
     int done;
     do
-        done = ::ftruncate(fd, off_t(size));
+        done = ::ftruncate(held, off_t(size));
     while (done != 0 && errno == EINTR);
     if (done != 0)
         lastError = errno;

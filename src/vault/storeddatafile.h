@@ -4,11 +4,13 @@
 #include <QIODevice>
 #include <QString>
 
+#include <atomic>
 #include <sys/types.h>
 
 // The open stored data of a vault file, by a descriptor of its own: an open, a size or a resize
 // costs its one system call, where a QFile also asks the file's status at every open and seeks
-// before a write. Opened as QFile opens, with reads and writes positioned by the caller.
+// before a write. Opened as QFile opens, with reads and writes positioned by the caller. Whether
+// it is open may be asked from any thread; the rest under the owner's lock.
 class StoredDataFile
 {
 public:
@@ -27,12 +29,12 @@ public:
     // writing; nothing is opened when something stands at the name already.
     Making create(mode_t mode);
     void close();
-    bool isOpen() const { return fd >= 0; }
-    int handle() const { return fd; }
+    bool isOpen() const { return fd.load() >= 0; }
+    int handle() const { return fd.load(); }
     // Asked of the open file; 0 when it cannot be.
     qint64 size() const;
     bool resize(qint64 size);
-    QIODevice::OpenMode openMode() const { return fd >= 0 ? mode : QIODevice::NotOpen; }
+    QIODevice::OpenMode openMode() const { return isOpen() ? mode : QIODevice::NotOpen; }
     bool isReadable() const { return openMode() & QIODevice::ReadOnly; }
     bool isWritable() const { return openMode() & QIODevice::WriteOnly; }
     // The errno of the last open or resize that failed.
@@ -40,7 +42,7 @@ public:
 
 private:
     QString name;
-    int fd = -1;
+    std::atomic<int> fd { -1 };
     QIODevice::OpenMode mode = QIODevice::NotOpen;
     int lastError = 0;
 };

@@ -21,9 +21,13 @@
 
 namespace {
 
-// The paths counted; set while no request runs.
-QByteArray lockPath;
-QByteArray folderPath;
+// The paths counted, set before the mount's thread starts and kept to the end of the process.
+struct Counted
+{
+    QByteArray lock;
+    QByteArray folder;
+};
+std::atomic<const Counted *> counted { nullptr };
 std::atomic<int> lockLooks { 0 };
 std::atomic<int> folderLooks { 0 };
 std::atomic<int> driveAsks { 0 };
@@ -35,9 +39,10 @@ bool onMountThread()
     return ::prctl(PR_GET_NAME, name) == 0 && std::strcmp(name, "FuseWorker") == 0;
 }
 
-void count(std::atomic<int> &counter, const char *path, const QByteArray &counted)
+void count(std::atomic<int> &counter, const char *path, QByteArray Counted::*which)
 {
-    if (path && !counted.isEmpty() && counted == path && onMountThread())
+    const Counted *paths = counted.load();
+    if (path && paths && paths->*which == path && onMountThread())
         counter.fetch_add(1);
 }
 
@@ -52,21 +57,21 @@ template<typename F> F real(const char *name)
 extern "C" int lstat64(const char *path, struct stat64 *st)
 {
     static const auto next = real<int (*)(const char *, struct stat64 *)>("lstat64");
-    count(lockLooks, path, lockPath);
+    count(lockLooks, path, &Counted::lock);
     return next(path, st);
 }
 
 extern "C" int stat64(const char *path, struct stat64 *st)
 {
     static const auto next = real<int (*)(const char *, struct stat64 *)>("stat64");
-    count(folderLooks, path, folderPath);
+    count(folderLooks, path, &Counted::folder);
     return next(path, st);
 }
 
 extern "C" int access(const char *path, int mode)
 {
     static const auto next = real<int (*)(const char *, int)>("access");
-    count(driveAsks, path, folderPath);
+    count(driveAsks, path, &Counted::folder);
     return next(path, mode);
 }
 
@@ -97,21 +102,17 @@ void TestRequestChecks::initTestCase()
     if (!reason.isEmpty())
         return;
     const QString dir = tmp.path() + "/vault";
+    counted.store(new Counted { QFile::encodeName(dir + "/" + VaultWriteLock::fileName()), QFile::encodeName(dir) });
     point = mountFreshVault(setup, dir, key, "Checked", home, reason);
     if (point.isEmpty())
         return;
-    VYNVault *vault = setup->vault;
-    QCOMPARE(vault->writeAccess(), int(VaultWriteLock::Held));
-    lockPath = QFile::encodeName(dir + "/" + VaultWriteLock::fileName());
-    folderPath = QFile::encodeName(dir);
+    QCOMPARE(setup->vault->writeAccess(), int(VaultWriteLock::Held));
     QVERIFY(QDir().mkdir(point + "/kept"));
     QVERIFY(QFile(point + "/kept/old.txt").open(QIODevice::WriteOnly));
 }
 
 void TestRequestChecks::cleanupTestCase()
 {
-    lockPath.clear();
-    folderPath.clear();
     setup.reset();
     detachLeftMounts(point);
 }
