@@ -37,7 +37,8 @@ public:
     QIODevice::OpenMode openMode() const { return isOpen() ? mode : QIODevice::NotOpen; }
     bool isReadable() const { return openMode() & QIODevice::ReadOnly; }
     bool isWritable() const { return openMode() & QIODevice::WriteOnly; }
-    // The errno of the last open or resize that failed.
+    // The errno of the last open, create or resize that failed, and its text.
+    int error() const { return lastError; }
     QString errorString() const;
 
 private:

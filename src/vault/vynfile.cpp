@@ -643,7 +643,7 @@ bool VYNFile::makeStorage(VYNVault *vault)
 {
     StoredDataFile::Making made = file.create(0666);
     // Items made empty may have no storage folder yet.
-    if (made == StoredDataFile::NotMade && errno == ENOENT && vault->driveRefusal() == 0) {
+    if (made == StoredDataFile::NotMade && file.error() == ENOENT && vault->driveRefusal() == 0) {
         makeFolderOf(file.fileName());
         made = file.create(0666);
     }

@@ -1,12 +1,11 @@
 #ifndef VYNFILE_H
 #define VYNFILE_H
 
+#include "storeddatafile.h"
 #include "vynciphers.h"
 #include "vynitem.h"
 
-#include "storeddatafile.h"
 #include <QByteArray>
-
 #include <QFile>
 
 #include <atomic>
