@@ -426,6 +426,12 @@ public:
     // is told once through driveRemoved at the next heartbeat. 0 when it is, also again (the same
     // drive mounted back). Any thread, no item lock.
     int driveRefusal();
+    // One mount request on this thread, from open to close: the first answer of each check of
+    // the vault's state (the lock at its name, the folder at its path, the drive writable)
+    // stands for the rest of the request, so a change asks the disk once, not at every step. A
+    // change of that state anywhere drops what was remembered. Outside, every check asks anew.
+    static void openRequestChecks(const VYNVault *vault);
+    static void closeRequestChecks();
     // As the last look found it.
     bool isDriveGone() const { return driveGone.load(); }
     // What stands at the vault's path where the folder loaded does not, for the user.
@@ -651,6 +657,12 @@ private:
     // 0 where this program writes the vault and the folder loaded stands at its path; else
     // EROFS (another writes it, the lock is lost) or EIO (the folder is not at its path).
     int writeGuard();
+    // The checks above, answered once per mount request where they found all well.
+    bool lockFileAtName() const;
+    VaultFolder::Look folderLook() const;
+    int driveWriteRefusal() const;
+    // The lock's or the folder's state changed: what a request remembered is asked again.
+    void forgetRequestChecks() const { checksEpoch.fetch_add(1); }
     // Whether the folder at dir is this vault as this program left it: its id, its key, and an
     // index no older than the last this program wrote or read at oldDir.
     bool holdsThisVault(const QString &dir, const QString &oldDir);
@@ -666,6 +678,7 @@ private:
     mutable QMutex writeLockMutex;
     VaultWriteLock writeLock;
     mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
+    mutable std::atomic<quint32> checksEpoch { 0 };
     mutable std::atomic<bool> writeAccessToTell { false };
     mutable std::atomic<bool> ownChangesUnsaved { false };
     std::atomic<bool> yielded { false };

@@ -67,6 +67,7 @@ bool FuseOperations::enter()
         VYNItemTryLocker::setThreadCancel(&detached);
         turn.lock();
         inTurn = true;
+        VYNVault::openRequestChecks(vaultPtr);
         return true;
     }
     gate.unlock();
@@ -75,6 +76,7 @@ bool FuseOperations::enter()
 
 void FuseOperations::leave()
 {
+    VYNVault::closeRequestChecks();
     if (outOfTurn) {
         outOfTurn = false;
         aside.fetch_sub(1);
