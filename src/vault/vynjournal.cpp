@@ -648,12 +648,6 @@ void VYNJournal::noteWritten(const Pending &named, qint64 payloadSize)
     carriedBytes += payloadSize;
 }
 
-bool VYNJournal::isCarrying() const
-{
-    QMutexLocker locker(&fileMutex);
-    return carrying;
-}
-
 VYNJournal::Pending VYNJournal::carried() const
 {
     QMutexLocker locker(&fileMutex);

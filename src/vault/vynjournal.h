@@ -147,7 +147,6 @@ public:
     // after it also names what the save took, whose changes the index on disk does not hold yet.
     void beginCarry(const Pending &taken);
     void noteWritten(const Pending &named, qint64 payloadSize);
-    bool isCarrying() const;
     Pending carried() const;
     void endCarry();
 

@@ -505,13 +505,15 @@ int VYNVault::saveIndex()
     }
     if (!journalBeforeIndexReplace(tmpPath)) {
         // A crash after the rename would lose what was answered meanwhile: the index stays.
-        noteSaveFailure(indexPath, QStringLiteral("the journal could not take the changes made during the save"));
+        const int failed = journalFailure(VYNException::GeneralError);
+        noteSaveFailure(getJournalFileName(),
+            QString::fromLocal8Bit(std::strerror(failed == VYNException::DiskFull ? ENOSPC : EIO)));
         QFile::remove(tmpPath);
         saveNeeded.store(true);
         journal.restorePending(journalled);
         if (watched)
             addIndexWatcher_imp(this, indexPath);
-        return journalFailure(VYNException::GeneralError);
+        return failed;
     }
     passSavePhase(SavePhase::FoldNoted);
     FileUtils::shareWithFolderGroup(tmpPath);
