@@ -601,6 +601,13 @@ void VYNJournal::Pending::merge(const Pending &later)
     removed += later.removed;
 }
 
+void VYNJournal::takeAllAsKnown()
+{
+    QMutexLocker locker(&fileMutex);
+    for (quint64 i = 1; i <= lastSequence; ++i)
+        known.insert(i);
+}
+
 void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
 {
     QMutexLocker locker(&pendingMutex);

@@ -116,11 +116,7 @@ public:
     bool followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *others = nullptr);
     void setOwner(const QUuid &vaultId);
     // The entries on disk, once taken into this program's tree, count as its own.
-    void takeAllAsKnown()
-    {
-        for (quint64 i = 1; i <= lastSequence; ++i)
-            known.insert(i);
-    }
+    void takeAllAsKnown();
 
     // ".journal.lock" beside the journal at journalPath.
     static QString lockPathOf(const QString &journalPath);

@@ -267,7 +267,7 @@ int VYNVault::journalFailure(int code)
 
 void VYNVault::takeOtherProgramsEntries()
 {
-    QMutexLocker entries(&journal.mutex());
+    // The journal's mutex only for its own calls: the tree's write lock is waited for without it.
     journal.setOwner(getUuid());
     QList<QByteArray> others;
     if (!journal.followDisk(cipherId, key, &others) || others.isEmpty())
