@@ -18,6 +18,9 @@
 #include <cstdio>
 #include <sys/vfs.h>
 
+// In the vault library of the benchmark build only (bench/CMakeLists.txt).
+void setJournalEntriesForBench(bool write);
+
 int main(int argc, char **argv)
 {
     setUpProcess();
@@ -27,7 +30,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: kw_fusemount <vault folder> [--no-journal]\n");
         return 2;
     }
-    VYNVault::setJournalEntriesForBench(!noJournal);
+    setJournalEntriesForBench(!noJournal);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     // As the program runs by default: a debug line per request would be measured too.

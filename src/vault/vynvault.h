@@ -98,11 +98,6 @@ public:
     // The points a full save passes, in order; a test's hook may hold the save at one of them.
     enum class SavePhase { RecordsTaken, FoldNoted, IndexReplaced, JournalBegun };
     static void setSavePhaseHookForTests(void (*hook)(SavePhase));
-#ifdef KW_BENCH_JOURNAL_SWITCH
-    // Benchmark builds only: a change through the mount writes no journal entry, so that the
-    // entries' share of its time can be measured.
-    static void setJournalEntriesForBench(bool write);
-#endif
 
     // Only VYNItemContainer::addVault constructs vaults.
     VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
@@ -132,22 +127,10 @@ public:
     QString getVaultDir_imp() const override;
     void removeIndexWatcher_imp(const QString &path) override;
 
-    const VYNKey &getKey() const
-    {
-        return key;
-    }
-    VaultType getVaultType() const
-    {
-        return vaultType;
-    }
-    void setVaultType(VaultType type)
-    {
-        vaultType = type;
-    }
-    int getFileSystemType() const
-    {
-        return fileSystemType;
-    }
+    const VYNKey &getKey() const { return key; }
+    VaultType getVaultType() const { return vaultType; }
+    void setVaultType(VaultType type) { vaultType = type; }
+    int getFileSystemType() const { return fileSystemType; }
     // The version folder indexes are written in: during an upgrade the target's.
     int getWriteFormatVersion() const;
 
@@ -162,10 +145,7 @@ public:
     static int writeRefusalOf(const char *folder);
     // One writer per vault: the state of this program's hold on the vault's write lock
     // (VaultWriteLock::State), taken at the load or the vault's making.
-    int writeAccess() const
-    {
-        return writeState.load();
-    }
+    int writeAccess() const { return writeState.load(); }
     // A way out: a lost lock is had again now where the vault stands at its name again, rather
     // than at the next heartbeat, so that its changes are saved.
     void retakeLostLock();
@@ -185,29 +165,17 @@ public:
     // the write lock goes while they wait, and cleared only by a save that writes everything.
     // While marked the vault is this program's to keep, whoever holds its lock: no way out
     // unloads it unasked.
-    bool hasUnsavedOwnChanges() const
-    {
-        return ownChangesUnsaved.load();
-    }
+    bool hasUnsavedOwnChanges() const { return ownChangesUnsaved.load(); }
     // Marks them when any change waits for a save (what a lock lost or yielded leaves).
     void noteUnsavedOwnChanges() const;
     // What kept this program from writing before its last takeover (VaultWriteLock::State):
     // HeldElsewhere when another program wrote the vault meanwhile; NotTried before any.
-    int takenOverFrom() const
-    {
-        return takeoverFrom.load();
-    }
+    int takenOverFrom() const { return takeoverFrom.load(); }
     // This program wrote the vault until another's token was found the live one (it was stopped,
     // or two held it): it reads now, its changes kept; cleared once it writes again.
-    bool yieldedToAnother() const
-    {
-        return yielded.load();
-    }
+    bool yieldedToAnother() const { return yielded.load(); }
     // Tests stand in for such a yield, as the heartbeat notes it.
-    void noteYieldedForTests()
-    {
-        yielded.store(true);
-    }
+    void noteYieldedForTests() { yielded.store(true); }
     // The one question every path asks before it writes anything of the vault (stored data,
     // indexes, revisions, the version file): throws WriteProtected while another program writes
     // it, so that a refusal leaves the disk as it was.
@@ -227,10 +195,7 @@ public:
     bool isMounted() const;
     QString getMountDir() const;
     // libfuse's reason when the mount of this load was refused; empty otherwise.
-    QString getMountFailure() const
-    {
-        return mountFailure;
-    }
+    QString getMountFailure() const { return mountFailure; }
     void setMountDir(const QString &dir);
     // The mount alone, the vault staying loaded: a vault the lock could not save keeps its
     // changes in memory, but nothing reaches it through the mount until the next logon.
@@ -254,31 +219,19 @@ public:
     // Why the fields of an open version file cannot be taken (cut short, an unknown format), or
     // null when they can; a vault folder not yet listed is judged by this alone.
     static const char *readVersionFields(QIODevice &file, VersionFields &fields);
-    bool isVersionDamaged() const
-    {
-        return versionDamaged.load();
-    }
+    bool isVersionDamaged() const { return versionDamaged.load(); }
     // Why the last load refused the vault: something not this program's own stands at one of its
     // lock files' names (a link, a FIFO, another account's file), in words for the user. Empty
     // after a load that was not refused so.
     QString loadRefusal() const;
     // The id the vault list gives this vault; its version file must name it.
-    void setListedId(const QUuid &id)
-    {
-        listedId = id;
-    }
+    void setListedId(const QUuid &id) { listedId = id; }
     // The vault's name is this user's, as the vault list holds it: its index and version file
     // keep the name their folder had (another user's, for a shared vault), and a load no longer
     // takes the name from them.
-    void setNamedByList(bool value)
-    {
-        namedByList.store(value);
-    }
+    void setNamedByList(bool value) { namedByList.store(value); }
     // The name the vault's own files hold: its name unless the list gave it another.
-    QString getStoredName_imp() const
-    {
-        return storedName.isEmpty() ? name : storedName;
-    }
+    QString getStoredName_imp() const { return storedName.isEmpty() ? name : storedName; }
     // Sets a damaged version file aside and writes it again from the index and the list: the
     // name it was set aside under ("-" when there was none), empty on failure.
     QString rewriteVersionFile();
@@ -381,16 +334,10 @@ public:
     void emitItemArchiveScan(int n);
 
     // Serialises this vault's saves: "index.dat" and every folder index.
-    QRecursiveMutex *getSaveMutex() const
-    {
-        return &saveMutex;
-    }
+    QRecursiveMutex *getSaveMutex() const { return &saveMutex; }
     // Every change of the vault through the mount, and each stored content the window replaces,
     // passes here; a backup holds it for its closing moment (taken before the save mutex).
-    ChangeGate &changeGate() const
-    {
-        return changes;
-    }
+    ChangeGate &changeGate() const { return changes; }
 
     // Stored data of a removed item (a storage file, a folder index) stays on disk until an index
     // save that no longer names it has finished: holder is the folder whose index listed it.
@@ -409,10 +356,7 @@ public:
     int saveIfNeeded();
     // Saves in a row that could not be written (a folder held by another thread counts for
     // nothing); 0 after a good one. The autosave waits longer after each.
-    int failedSavesInARow() const
-    {
-        return failedSaves.load();
-    }
+    int failedSavesInARow() const { return failedSaves.load(); }
     // Where and why the last save (of the vault or of a folder) stopped; empty after one that
     // wrote everything.
     VYNSaveFailure lastSaveFailure() const;
@@ -435,29 +379,17 @@ public:
     int journalFailure(int code);
     // Counts the saves that began taking the tree's records: a file whose record the journal took
     // in the current count needs no new entry for a write, its stored data telling its size.
-    quint64 journalEpoch() const
-    {
-        return journalEpochCount.load();
-    }
+    quint64 journalEpoch() const { return journalEpochCount.load(); }
     // While a save frees the stored data it released, after the journal began anew: a change's
     // entry is appended beside it instead of waiting for its end.
     void openJournalBeside(bool open);
     // Changes noted for the journal and not yet appended; any thread.
-    bool journalHasPending() const
-    {
-        return journal.hasPending();
-    }
+    bool journalHasPending() const { return journal.hasPending(); }
     // True while "journal.dat" holds entries a load would replay; the caller holds the save mutex.
-    bool journalHoldsEntries() const
-    {
-        return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0;
-    }
+    bool journalHoldsEntries() const { return (journal.isStarted() || journal.isStalled()) && journal.sequence() > 0; }
     // Snapshot taken by a save before it reads the tree, and what it frees once written: every
     // entry queued before the snapshot (holder null: the whole vault was saved) or that holder's.
-    quint64 deletionMark() const
-    {
-        return deletionSeq.load();
-    }
+    quint64 deletionMark() const { return deletionSeq.load(); }
     void storedDataReleased(VYNItemContainer *holder, quint64 mark);
     // The same by the holder's id; a null id releases what any holder queued.
     void storedDataReleased(const QUuid &holder, quint64 mark);
@@ -476,10 +408,7 @@ public:
     // tasks before it goes. Any thread may start one.
     QFuture<void> startPoolTask(const char *what, std::function<void()> body);
     // The look for leftovers that the last load started; finished when none runs.
-    QFuture<void> leftoverCheck() const
-    {
-        return leftoverTask;
-    }
+    QFuture<void> leftoverCheck() const { return leftoverTask; }
     // What that look found that no index names, once per load (told through leftoversFound);
     // empty when nothing was found, while it runs, or once taken.
     QList<VYNLeftover> takeLeftoverNotice();
@@ -487,10 +416,7 @@ public:
     // that are still as they were found; the number removed. Any thread but the mount's.
     int removeLeftovers(const QList<VYNLeftover> &leftovers);
     // The room kept free on the vault's drive for its next save.
-    VaultRoom &room()
-    {
-        return saveRoom;
-    }
+    VaultRoom &room() { return saveRoom; }
     // The one check of every change through the mount, before anything is made: 0 where this
     // program writes the vault in the folder it loaded; EROFS while another program writes it,
     // its lock is lost or its drive cannot be written; EIO while the folder at its path is not
@@ -504,10 +430,7 @@ public:
     // drive mounted back). Any thread, no item lock.
     int driveRefusal();
     // As the last look found it.
-    bool isDriveGone() const
-    {
-        return driveGone.load();
-    }
+    bool isDriveGone() const { return driveGone.load(); }
     // What stands at the vault's path where the folder loaded does not, for the user.
     enum StandIn {
         NoVaultThere, // nothing, the folder loaded, or a folder that holds no vault

@@ -48,7 +48,9 @@ std::atomic<bool> benchEntries { true };
 } // namespace
 
 #ifdef KW_BENCH_JOURNAL_SWITCH
-void VYNVault::setJournalEntriesForBench(bool write)
+// Benchmark builds only: a change through the mount writes no journal entry, so that the
+// entries' share of its time can be measured (bench/journal_share.sh).
+void setJournalEntriesForBench(bool write)
 {
     benchEntries.store(write);
 }
