@@ -95,6 +95,9 @@ public:
     static VaultTiming timing();
     // Applies to timers started afterwards.
     static void setTiming(const VaultTiming &value);
+    // The points a full save passes, in order; a test's hook may hold the save at one of them.
+    enum class SavePhase { RecordsTaken, FoldNoted, IndexReplaced, JournalBegun };
+    static void setSavePhaseHookForTests(void (*hook)(SavePhase));
 
     // Only VYNItemContainer::addVault constructs vaults.
     VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
@@ -561,7 +564,9 @@ private:
     QStringList separateNamedTwice();
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);
-    void journalBeforeIndexReplace(const QString &tmpPath);
+    // False when the entries made since the save copied the records are not all written after
+    // its note: the new index then must not take its place.
+    bool journalBeforeIndexReplace(const QString &tmpPath);
     // Before a full save: the journal's entries that another program appended, into the tree.
     void takeOtherProgramsEntries();
     void batchReleases(bool on);
@@ -725,9 +730,9 @@ private:
     // Guarded by the save mutex, but for its pending notes.
     VYNJournal journal { QString() };
     std::atomic<quint64> journalEpochCount { 1 };
-    // Guards journalOpenBeside and the journal between a save's end and a change appended beside it.
-    QMutex journalSideMutex;
+    // Under the journal's mutex: a save runs and a change's entry goes beside it.
     bool journalOpenBeside = false;
+    void replayEntries(const QList<QByteArray> &payloads);
     // False when the entry could not go beside the save: the caller waits for the save's end.
     bool appendBesideTheSave(int &result);
     // The date of another program's "index.dat" that this save read; guarded by the save mutex.
