@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Where the time of the process holding a Keepwell mount goes during one step of fuse_compare.sh:
-# an untar of /usr/include, a cat of every file of that tree, a sequential read of 256 MiB. Each
+# an untar of /usr/include, a cat of every file of that tree, a sequential read of 256 MiB, 2,000
+# one-row sqlite transactions (synchronous=FULL). Each
 # probe runs the step on a new vault of its own, so one probe's cost never shows in another's:
 #   requests  the kernel's FUSE requests by opcode (its fuse tracepoints): count, time waiting in
 #             the kernel's queue (sent to the loop's read of it) and time served (that read to the
@@ -16,7 +17,7 @@
 #   time      the step alone: wall time and the process's CPU time.
 # Every probe also prints the wall time, the CPU times of the step's programs, of the process and
 # of its loop thread, and the mean number of requests in the kernel's queue.
-# Usage: fuse_profile.sh <build folder with bench/kw_fusemount> [untar|cat|read|all]
+# Usage: fuse_profile.sh <build folder with bench/kw_fusemount> [untar|cat|read|sqlite|all]
 #        [probes, comma separated: requests,syscalls,cpu,offcpu,time; default all but time]
 #        [work folder]
 # Needs root (perf's tracepoints, strace of the mount), perf, strace and python3. Other programs'
@@ -29,10 +30,10 @@ work=${4:-$build/fuse-profile}
 helper=$build/bench/kw_fusemount
 [ -x "$helper" ] || { echo "missing $helper" >&2; exit 1; }
 [ -r /dev/fuse ] && [ -w /dev/fuse ] || { echo "skipped: /dev/fuse cannot be used here"; exit 0; }
-for tool in perf strace python3; do
+for tool in perf strace python3 sqlite3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed" >&2; exit 0; }
 done
-case $step in untar | cat | read) steps=$step ;; all) steps="untar cat read" ;; *)
+case $step in untar | cat | read | sqlite) steps=$step ;; all) steps="untar cat read sqlite" ;; *)
     echo "unknown step $step" >&2
     exit 2
     ;;
@@ -45,6 +46,11 @@ esac
 rm -rf "$work"
 mkdir -p "$work/src"
 tar -cf "$work/src/include.tar" -C /usr include 2>/dev/null
+{
+    echo "PRAGMA synchronous=FULL;"
+    echo "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT);"
+    for i in $(seq 2000); do echo "INSERT INTO t (v) VALUES ('row $i of the fsync benchmark');"; done
+} >"$work/src/inserts.sql"
 
 kw_pid=
 mount_dir=
@@ -107,6 +113,7 @@ run_step() {
     untar) tar -xf "$work/src/include.tar" -C "$mount_dir" 2>/dev/null || true ;;
     cat) (cd "$mount_dir" && find . -type f -print0 | xargs -0 cat >/dev/null) ;;
     read) dd if="$mount_dir/big" of=/dev/null bs=1M status=none ;;
+    sqlite) sqlite3 "$mount_dir/db.sqlite" <"$work/src/inserts.sql" >/dev/null ;;
     esac
 }
 

@@ -1,4 +1,5 @@
-// Mounts a new, empty vault for the mount comparison script: kw_fusemount <vault folder>.
+// Mounts a new, empty vault for the mount comparison script: kw_fusemount <vault folder>
+// [--no-journal]; with --no-journal a change writes no journal entry (journal_share.sh).
 // The mount appears under "$HOME/My Vaults/Bench"; its path is printed once it is up. The
 // program unmounts and ends when a file named "stop" appears in the vault folder.
 #define BENCH_WITH_VAULT
@@ -17,14 +18,19 @@
 #include <cstdio>
 #include <sys/vfs.h>
 
+// In the vault library of the benchmark build only (bench/CMakeLists.txt).
+void setJournalEntriesForBench(bool write);
+
 int main(int argc, char **argv)
 {
     setUpProcess();
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kw_fusemount <vault folder>\n");
+    const bool noJournal = argc == 3 && QByteArray(argv[2]) == "--no-journal";
+    if (argc != 2 && !noJournal) {
+        std::fprintf(stderr, "usage: kw_fusemount <vault folder> [--no-journal]\n");
         return 2;
     }
+    setJournalEntriesForBench(!noJournal);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     // As the program runs by default: a debug line per request would be measured too.

@@ -12,8 +12,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -445,15 +447,15 @@ int decryptBuffer(char *data, int length, quint64 offset, const char *iv, int ci
 
 // ---- file header
 
-int writeFileHeader(
-    QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
+int makeFileHeader(
+    QByteArray &header, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
 {
     if (cipherId != CipherNone && !isKnownCipherId(cipherId)) {
         LOG_ERROR << "invalid cipher during writeFileHeader" << cipherId;
         return WriteHeaderResult::NotWritten;
     }
     const QByteArray nameBytes = headerName(name);
-    QByteArray header(FileHeaderSize, 0);
+    header = QByteArray(FileHeaderSize, 0);
     char *h = header.data();
     std::memcpy(h, iv, 8);
     h[8] = 1;
@@ -463,6 +465,15 @@ int writeFileHeader(
     std::memcpy(h + 16, nameBytes.constData(), size_t(nameBytes.size()));
     if (encryptBuffer(h + 10, 4, 10, iv, cipherId, key) != CryptoResult::Done
         || encryptBuffer(h + 16, nameBytes.size(), 16, iv, cipherId, key) != CryptoResult::Done)
+        return WriteHeaderResult::NotWritten;
+    return WriteHeaderResult::Done;
+}
+
+int writeFileHeader(
+    QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key)
+{
+    QByteArray header;
+    if (makeFileHeader(header, iv, time, name, cipherId, key) != WriteHeaderResult::Done)
         return WriteHeaderResult::NotWritten;
     if (!device->seek(0))
         return WriteHeaderResult::NotWritten;
@@ -580,13 +591,55 @@ int readHeaderIV(QIODevice *device, char *iv)
     return device->seek(FileHeaderSize) ? CryptoResult::Done : CryptoResult::Failed;
 }
 
+namespace {
+
+// A fork's child draws none of the IVs its parent's pools still hold.
+std::atomic<unsigned> forkGeneration { 0 };
+
+void forked()
+{
+    forkGeneration.fetch_add(1);
+}
+
+}
+
+int drawIVBytes(char *bytes, int count)
+{
+    // Each RAND_bytes asks the process id (OpenSSL's own fork check): one draw fills IVs for many
+    // new files and journal entries. IVs are written in the clear, so holding some ahead is safe.
+    struct Pool
+    {
+        unsigned char bytes[512];
+        int left = 0;
+        unsigned generation = 0;
+    };
+    static const bool watched = ::pthread_atfork(nullptr, nullptr, forked) == 0;
+    thread_local Pool pool;
+    const unsigned generation = forkGeneration.load();
+    if (count <= 0 || count > int(sizeof pool.bytes))
+        return count == 0 ? CryptoResult::Done : CryptoResult::Failed;
+    if (!watched || pool.left < count || pool.generation != generation) {
+        pool.left = 0;
+        if (RAND_bytes(pool.bytes, int(sizeof pool.bytes)) != 1) {
+            LOG_ERROR << "Could not create random bytes.";
+            return CryptoResult::Failed;
+        }
+        pool.left = int(sizeof pool.bytes);
+        pool.generation = generation;
+    }
+    unsigned char *taken = pool.bytes + sizeof pool.bytes - pool.left;
+    std::memcpy(bytes, taken, size_t(count));
+    // Never handed out twice.
+    std::memset(taken, 0, size_t(count));
+    pool.left -= count;
+    return CryptoResult::Done;
+}
+
 int generateIV(QByteArray *iv)
 {
     QByteArray bytes(AesContext::BlockSize, 0);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), 8) != 1) {
-        LOG_ERROR << "Could not create random bytes.";
+    if (drawIVBytes(bytes.data(), 8) != CryptoResult::Done)
         return CryptoResult::Failed;
-    }
     *iv = bytes;
     return CryptoResult::Done;
 }

@@ -148,6 +148,9 @@ struct StringResult
 
 int writeFileHeader(
     QIODevice *device, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
+// The same header's bytes, for a caller that writes them itself.
+int makeFileHeader(
+    QByteArray &header, const char *iv, const QDateTime &time, const QString &name, int cipherId, const VYNKey &key);
 int readFileHeader(QIODevice *device, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
 // The same for the first FileHeaderSize bytes of a stored file, read by the caller.
 int parseFileHeader(QByteArray header, char *iv, QDateTime *time, QString *name, int cipherId, const VYNKey &key);
@@ -157,6 +160,9 @@ int readFileHeader(const QString &path, QDateTime *time, QString *name, int *cip
 int updateFileHeader(const QString &path, const QString &name, int cipherId, const VYNKey &key);
 int readHeaderIV(QIODevice *device, char *iv);
 int generateIV(QByteArray *iv);
+// count random bytes for an IV (at most 512), from a buffer of this thread's that one RAND_bytes
+// fills for many; CryptoResult.
+int drawIVBytes(char *bytes, int count);
 
 int encryptString(QString *out, const QString &text, int cipherId, const VYNKey &key);
 int decryptString(QString *out, const QString &text, int cipherId, const VYNKey &key);

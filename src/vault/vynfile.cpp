@@ -15,8 +15,6 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include <openssl/rand.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -557,11 +555,13 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     };
     qint64 existing = 0;
     if (writing && size == 0 && physicalSize == 0) {
-        // Every file made through the mount comes here: opened or made at once, and its size
-        // asked of the open file, with no look-up of the name before. Kept whole if it is there.
-        openOrMake(mode & ~QIODevice::Truncate);
-        struct stat st;
-        existing = ::fstat(int(file.handle()), &st) == 0 ? qint64(st.st_size) : 0;
+        // Every file made through the mount comes here: made exclusively at once, with no look-up
+        // of the name before, so it is known empty. One there already is kept whole, and its size
+        // asked of the open file.
+        if (!makeStorage(vault)) {
+            openOrMake(mode & ~QIODevice::Truncate);
+            existing = file.size();
+        }
     } else {
         existing = storedSizeOf(file.fileName());
     }
@@ -613,19 +613,20 @@ bool VYNFile::open(QIODevice::OpenMode mode)
         // The header is written, for a reader too.
         if (!file.isOpen())
             openOrMake(mode);
+        // The folder's group share needs a look at the folder: its mode and group are its own.
         FileUtils::shareWithFolderGroup(int(file.handle()), FileUtils::absolutePath(file.fileName()));
-        if (RAND_bytes(reinterpret_cast<unsigned char *>(iv), 8) != 1) {
-            LOG_ERROR << "Could not create random bytes.";
+        if (drawIVBytes(iv, 8) != CryptoResult::Done) {
             file.close();
             forgetKey();
             return false;
         }
-        if (writeFileHeader(&file, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key)
-            != WriteHeaderResult::Done) {
+        // One positioned write; a new file on a full drive is told as such to the program that
+        // made it.
+        QByteArray header;
+        if (makeFileHeader(header, iv, QDateTime::currentDateTime(), getInternalPath_imp(), cipherId, *key)
+                != WriteHeaderResult::Done
+            || writeAt(header.constData(), FileHeaderSize, 0) != FileHeaderSize) {
             LOG_ERROR << "error during writeFileHeader";
-            // A new file on a full drive is told as such to the program that made it.
-            if (const int space = FileUtils::spaceError(file))
-                lastWriteError = space;
             file.close();
             forgetKey();
             return false;
@@ -636,6 +637,17 @@ bool VYNFile::open(QIODevice::OpenMode mode)
     }
     position = FileHeaderSize;
     return true;
+}
+
+bool VYNFile::makeStorage(VYNVault *vault)
+{
+    StoredDataFile::Making made = file.create(0666);
+    // Items made empty may have no storage folder yet.
+    if (made == StoredDataFile::NotMade && file.error() == ENOENT && vault->driveRefusal() == 0) {
+        makeFolderOf(file.fileName());
+        made = file.create(0666);
+    }
+    return made == StoredDataFile::Made;
 }
 
 bool VYNFile::isOpen() const
@@ -818,17 +830,16 @@ bool VYNFile::release()
 {
     if (!file.isOpen())
         return false;
-    // Taken from the open file: no look-up of its path.
-    struct stat st;
-    const bool sized = wrote && ::fstat(file.handle(), &st) == 0;
     file.close();
     forgetKey();
     // Only a handle that changed the storage file changes the item: reading leaves it alone.
     if (!wrote)
         return false;
     wrote = false;
-    // Dated by its writes and resizes already: a close moves no time.
-    takeStorageSize(sized ? qint64(st.st_size) : FileUtils::fileSizeOrZero(file.fileName()));
+    // Dated by its writes and resizes already: a close moves no time. Sized by them too, each
+    // as far as it reached the stored data: the record follows this program's own changes, and
+    // nothing needs to be asked of the file.
+    takeStorageSize(storageSize);
     // Kept for the mount alone: no record to save.
     if (keptDetached)
         return false;

@@ -1,6 +1,7 @@
 #ifndef VYNFILE_H
 #define VYNFILE_H
 
+#include "storeddatafile.h"
 #include "vynciphers.h"
 #include "vynitem.h"
 
@@ -174,6 +175,9 @@ private:
     // The vault above, or null with the log line the data path gives for a detached file.
     VYNVault *vaultAbove();
     void openStorage(QIODevice::OpenMode mode);
+    // Its storage file made new and opened; false, with nothing opened, where it cannot be made
+    // (one is there already: the caller opens that).
+    bool makeStorage(VYNVault *vault);
     // Whether the drive takes the storage file grown to end; else lastWriteError says why.
     bool growthFits(qint64 end);
     bool writeZerosUpTo(qint64 end);
@@ -206,7 +210,7 @@ private:
     void carryRevisions(const QString &from, const QString &to);
 
     char iv[16] = {};
-    QFile file;
+    StoredDataFile file;
     qint64 position = 0;
     // The vault's key and cipher while the storage file is open, so the data path asks nothing.
     std::optional<VYNKey> key;

@@ -9,8 +9,6 @@
 
 #include <QDateTime>
 
-#include <openssl/rand.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -76,10 +74,8 @@ bool VYNFile::beginAfresh(bool &untouched)
     if (storage.isEmpty() || !key)
         return false;
     char fresh[16] = {};
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(fresh), 8) != 1) {
-        LOG_ERROR << "Could not create random bytes.";
+    if (drawIVBytes(fresh, 8) != CryptoResult::Done)
         return false;
-    }
     // Beside the storage file, named for this run: a kill before the rename leaves a leftover the
     // next load removes, and the old content whole. Unbuffered, so that a refused header shows at
     // its write and not at a close.

@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -404,13 +405,66 @@ VYNJournal::VYNJournal(const QString &path)
 
 VYNJournal::~VYNJournal()
 {
+    closeFile();
     if (lockFd >= 0)
         ::close(lockFd);
+}
+
+QString VYNJournal::path() const
+{
+    QMutexLocker locker(&fileMutex);
+    return filePath;
+}
+
+void VYNJournal::setPath(const QString &path)
+{
+    QMutexLocker locker(&fileMutex);
+    if (path != filePath)
+        closeFile();
+    filePath = path;
+}
+
+void VYNJournal::setOwner(const QUuid &vaultId)
+{
+    QMutexLocker locker(&fileMutex);
+    owner = vaultId;
+}
+
+void VYNJournal::setSoleWriter(bool sole)
+{
+    QMutexLocker locker(&fileMutex);
+    soleWriter = sole;
+}
+
+int VYNJournal::heldFile()
+{
+    if (fd >= 0)
+        return fd;
+    fd = FileUtils::openPlainFile(filePath, O_RDWR);
+    if (fd < 0) {
+        LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
+        return -1;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) == 0) {
+        fdDevice = quint64(info.st_dev);
+        fdInode = quint64(info.st_ino);
+    }
+    return fd;
+}
+
+void VYNJournal::closeFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+    fdDevice = fdInode = 0;
 }
 
 VYNJournal::Lock::Lock(VYNJournal &journal)
     : journal(journal)
 {
+    QMutexLocker locker(&journal.fileMutex);
     if (journal.lockDepth > 0) {
         ++journal.lockDepth;
         taken = true;
@@ -448,36 +502,42 @@ VYNJournal::Lock::Lock(VYNJournal &journal)
 
 VYNJournal::Lock::~Lock()
 {
+    QMutexLocker locker(&journal.fileMutex);
     if (!taken || --journal.lockDepth > 0)
         return;
     ::close(journal.lockFd); // the lock goes with it
     journal.lockFd = -1;
 }
 
-namespace {
-
-// Still as this program left it: its own header, nothing but room after its last entry.
-bool unchangedOnDisk(const QString &path, const QByteArray &iv, qint64 end)
+// Still as this program left it: the file it holds open (a journal begun anew is another file),
+// nothing but room after its last entry.
+bool VYNJournal::heldAtName() const
 {
-    if (iv.isEmpty())
-        return false;
-    QFile file(path);
-    if (!FileUtils::openPlainFile(file, QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() < end)
-        return false;
-    const QByteArray head = file.read(VYNJournal::HeaderSize);
-    if (head.size() != VYNJournal::HeaderSize || head.mid(12, ivSize) != iv || !file.seek(end))
-        return false;
-    const QByteArray next = file.read(4);
-    return allZero(next.constData(), next.size());
+    struct stat info;
+    return fd >= 0 && ::lstat(QFile::encodeName(filePath).constData(), &info) == 0 && quint64(info.st_dev) == fdDevice
+        && quint64(info.st_ino) == fdInode;
 }
 
+bool VYNJournal::unchangedOnDisk()
+{
+    if (iv.isEmpty() || fd < 0)
+        return false;
+    struct stat info;
+    if (::lstat(QFile::encodeName(filePath).constData(), &info) != 0 || quint64(info.st_dev) != fdDevice
+        || quint64(info.st_ino) != fdInode || info.st_size < fileSize)
+        return false;
+    char next[4] = {};
+    const ssize_t n = ::pread(fd, next, sizeof next, off_t(fileSize));
+    return n >= 0 && allZero(next, n);
 }
 
 bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *others)
 {
+    QMutexLocker locker(&fileMutex);
     // A promise costs one entry: the whole file is read only when another program wrote to it.
-    if (!others && started && unchangedOnDisk(filePath, iv, fileSize))
+    if (!others && started && unchangedOnDisk())
         return true;
+    closeFile(); // maybe another file now
     const ReadResult disk = readFile(filePath, owner, followed, cipherId, key);
     if (disk.status == Missing) {
         started = false; // taken into an index and removed by another program's load
@@ -511,23 +571,47 @@ bool VYNJournal::followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *
     return true;
 }
 
-void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
+void VYNJournal::Pending::touch(const QList<QUuid> &chain, const QUuid &item)
 {
-    QMutexLocker locker(&pendingMutex);
     // A folder moved: the changes noted below it since are found at its new place. One noted
     // again where it stood costs no walk of what is pending.
-    const auto noted = pending.touched.constFind(item);
-    const bool moved = noted == pending.touched.cend() || noted.value() != chain;
-    if (moved && pending.chained.contains(item)) {
-        for (auto it = pending.touched.begin(); it != pending.touched.end(); ++it) {
+    const auto noted = touched.constFind(item);
+    const bool moved = noted == touched.cend() || noted.value() != chain;
+    if (moved && chained.contains(item)) {
+        for (auto it = touched.begin(); it != touched.end(); ++it) {
             const int at = it.value().indexOf(item);
             if (at >= 0)
                 it.value() = chain + QList<QUuid> { item } + it.value().mid(at + 1);
         }
     }
     for (const QUuid &folder : chain)
-        pending.chained.insert(folder);
-    pending.touched.insert(item, chain);
+        chained.insert(folder);
+    touched.insert(item, chain);
+}
+
+void VYNJournal::Pending::merge(const Pending &later)
+{
+    if (isEmpty()) {
+        *this = later;
+        return;
+    }
+    // Each chain of later is as it stood at its end: a moved folder's rewrites them alike.
+    for (auto it = later.touched.cbegin(); it != later.touched.cend(); ++it)
+        touch(it.value(), it.key());
+    removed += later.removed;
+}
+
+void VYNJournal::takeAllAsKnown()
+{
+    QMutexLocker locker(&fileMutex);
+    for (quint64 i = 1; i <= lastSequence; ++i)
+        known.insert(i);
+}
+
+void VYNJournal::noteTouched(const QList<QUuid> &chain, const QUuid &item)
+{
+    QMutexLocker locker(&pendingMutex);
+    pending.touch(chain, item);
 }
 
 void VYNJournal::noteRemoved(const QList<QUuid> &chain, const QUuid &item)
@@ -539,15 +623,52 @@ void VYNJournal::noteRemoved(const QList<QUuid> &chain, const QUuid &item)
 bool VYNJournal::hasPending() const
 {
     QMutexLocker locker(&pendingMutex);
-    return !pending.isEmpty();
+    return !pending.isEmpty() || !owed.isEmpty();
 }
 
 VYNJournal::Pending VYNJournal::takePending()
 {
     QMutexLocker locker(&pendingMutex);
     Pending taken;
-    std::swap(taken, pending);
+    std::swap(taken, owed);
+    taken.merge(pending);
+    pending = Pending();
     return taken;
+}
+
+void VYNJournal::beginCarry(const Pending &taken)
+{
+    QMutexLocker locker(&fileMutex);
+    carrying = true;
+    carriedNotes = Pending();
+    carriedBytes = 0;
+    QMutexLocker notes(&pendingMutex);
+    owed = taken;
+}
+
+void VYNJournal::noteWritten(const Pending &named, qint64 payloadSize)
+{
+    QMutexLocker locker(&fileMutex);
+    if (!carrying)
+        return;
+    carriedNotes.merge(named);
+    carriedBytes += payloadSize;
+}
+
+VYNJournal::Pending VYNJournal::carried() const
+{
+    QMutexLocker locker(&fileMutex);
+    return carriedNotes;
+}
+
+void VYNJournal::endCarry()
+{
+    QMutexLocker locker(&fileMutex);
+    carrying = false;
+    carriedNotes = Pending();
+    carriedBytes = 0;
+    QMutexLocker notes(&pendingMutex);
+    owed = Pending();
 }
 
 void VYNJournal::restorePending(const Pending &taken)
@@ -565,6 +686,8 @@ bool VYNJournal::resume(const ReadResult &found, const QUuid &vaultId)
 {
     if (found.status != Usable)
         return false;
+    QMutexLocker locker(&fileMutex);
+    closeFile();
     const Lock lock(*this);
     if (found.tornTail && ::truncate(QFile::encodeName(filePath).constData(), off_t(found.validEnd)) != 0) {
         LOG_ERROR << "journal: cannot cut the torn entry off" << filePath << std::strerror(errno);
@@ -584,8 +707,10 @@ bool VYNJournal::resume(const ReadResult &found, const QUuid &vaultId)
     return true;
 }
 
-bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key)
+bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key,
+    const QByteArray &firstPayload)
 {
+    QMutexLocker locker(&fileMutex);
     const Lock lock(*this);
     if (!lock.held())
         return false;
@@ -593,41 +718,72 @@ bool VYNJournal::start(const QUuid &vaultId, const QByteArray &indexIdentity, in
     followed = indexIdentity;
     QList<QByteArray> others;
     if (followDisk(cipherId, key, &others) && !others.isEmpty()) {
-        if (followed == indexIdentity)
-            return true; // another program's entries on the same index: continued
+        if (followed == indexIdentity) // another program's entries on the same index: continued
+            return firstPayload.isEmpty() || append(firstPayload, cipherId, key, false);
         LOG_ERROR << "journal: holds" << others.size() << "entries of another program that no index holds yet"
                   << filePath;
         return false;
     }
+    return writeNew(vaultId, indexIdentity, cipherId, key,
+        firstPayload.isEmpty() ? QList<QByteArray>() : QList<QByteArray> { firstPayload });
+}
+
+bool VYNJournal::startOver(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key,
+    const QList<QByteArray> &payloads)
+{
+    QMutexLocker locker(&fileMutex);
+    const Lock lock(*this);
+    return lock.held() && writeNew(vaultId, indexIdentity, cipherId, key, payloads);
+}
+
+bool VYNJournal::writeNew(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key,
+    const QList<QByteArray> &payloads)
+{
     owner = vaultId;
     followed = indexIdentity;
     started = false;
+    closeFile();
     const QByteArray freshIv = randomIv();
-    const QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
+    QByteArray bytes = freshIv.isEmpty() ? QByteArray() : header(freshIv, vaultId, indexIdentity, cipherId, key);
+    for (int i = 0; i < payloads.size() && !bytes.isEmpty(); ++i) {
+        const QByteArray one = entry(freshIv, quint64(i) + 1, payloads.at(i), cipherId, key);
+        bytes = one.isEmpty() ? QByteArray() : bytes + one;
+    }
     if (bytes.isEmpty() || !writeWhole(filePath, bytes))
         return false;
     FileUtils::shareWithFolderGroup(filePath);
     iv = freshIv;
     known.clear();
-    lastSequence = 0;
+    lastSequence = quint64(payloads.size());
+    for (quint64 i = 1; i <= lastSequence; ++i)
+        known.insert(i);
     fileSize = bytes.size();
     allocated = fileSize;
     started = true;
     stalled = false;
-    unsyncedEntries = false;
+    unsyncedEntries = !payloads.isEmpty();
     return true;
 }
 
 bool VYNJournal::canTake(qint64 payloadSize) const
 {
+    QMutexLocker locker(&fileMutex);
     // A full save's note: its payload is the kind, the count, the format and one identity.
     const qint64 foldNote = EntryOverhead + 8 + 64;
-    const qint64 end = fileSize + EntryOverhead + 8 + payloadSize + foldNote;
+    qint64 end = fileSize + EntryOverhead + 8 + payloadSize + foldNote;
+    if (carrying) {
+        // The running save writes what was carried once more after its note, as one entry.
+        const qint64 again = carriedBytes + payloadSize;
+        if (again + 8 > MaxEntryBody)
+            return false;
+        end += EntryOverhead + 8 + again;
+    }
     return (end + room - 1) / room * room <= MaxFileSize;
 }
 
 bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &key, bool sync)
 {
+    QMutexLocker locker(&fileMutex);
     if (!started)
         return false;
     std::optional<Lock> lock;
@@ -642,10 +798,15 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     const QByteArray bytes = entry(iv, lastSequence + 1, payload, cipherId, key);
     if (bytes.isEmpty())
         return false;
-    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
+    int fd = heldFile();
+    if (fd >= 0 && !heldAtName()) {
+        LOG_ERROR << "journal: no longer the file at its name" << filePath;
+        closeFile();
+        fd = -1;
+    }
     if (fd < 0) {
-        LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
         started = false;
+        stalled = lastSequence > 0; // never begun anew over the entries it had
         return false;
     }
     // At the known end: a failed append stops the journal, so nothing but room lies beyond it.
@@ -662,8 +823,8 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
     // failure needs; the entries already promised lie below it.
     if (!ok && grown > allocated && ::ftruncate(fd, allocated) != 0)
         LOG_ERROR << "journal: cannot give back the room of" << filePath << std::strerror(errno);
-    ::close(fd);
     if (!ok) {
+        closeFile();
         LOG_ERROR << "journal: cannot append to" << filePath << std::strerror(error);
         started = false; // the next promise starts a fresh journal after a full save
         stalled = lastSequence > 0; // never over the entries already promised
@@ -679,25 +840,24 @@ bool VYNJournal::append(const QByteArray &payload, int cipherId, const VYNKey &k
 
 bool VYNJournal::reserve(qint64 ahead)
 {
+    QMutexLocker locker(&fileMutex);
     if (!started || !soleWriter || allocated - fileSize >= ahead)
         return true;
     const qint64 grown = (fileSize + ahead + room - 1) / room * room;
     // Past what a load reads: the entry that needs it folds the journal instead.
     if (grown > MaxFileSize)
         return true;
-    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
-    if (fd < 0) {
-        LOG_ERROR << "journal: cannot open" << filePath << std::strerror(errno);
+    const int fd = heldFile();
+    if (fd < 0)
         return false;
-    }
     const QByteArray zeros(int(grown - allocated), '\0');
     const bool ok = writeAt(fd, zeros.constData(), zeros.size(), allocated);
     if (!ok) {
         LOG_ERROR << "journal: no room ahead in" << filePath << std::strerror(errno);
         if (::ftruncate(fd, allocated) != 0)
             LOG_ERROR << "journal: cannot give back the room of" << filePath << std::strerror(errno);
+        closeFile();
     }
-    ::close(fd);
     if (ok)
         allocated = grown;
     return ok;
@@ -705,20 +865,55 @@ bool VYNJournal::reserve(qint64 ahead)
 
 bool VYNJournal::syncWritten()
 {
+    QMutexLocker locker(&fileMutex);
     if (!unsyncedEntries)
         return true;
-    const int fd = FileUtils::openPlainFile(filePath, O_WRONLY);
-    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
-    if (!synced)
+    const int fd = heldFile();
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0 && heldAtName();
+    if (!synced) {
         LOG_ERROR << "journal: cannot sync" << filePath << std::strerror(errno);
-    if (fd >= 0)
-        ::close(fd);
+        closeFile();
+    }
     unsyncedEntries = !synced;
     return synced;
 }
 
+bool VYNJournal::isStarted() const
+{
+    QMutexLocker locker(&fileMutex);
+    return started;
+}
+
+quint64 VYNJournal::sequence() const
+{
+    QMutexLocker locker(&fileMutex);
+    return lastSequence;
+}
+
+qint64 VYNJournal::size() const
+{
+    QMutexLocker locker(&fileMutex);
+    return fileSize;
+}
+
+bool VYNJournal::isStalled() const
+{
+    QMutexLocker locker(&fileMutex);
+    return stalled;
+}
+
+void VYNJournal::stall()
+{
+    QMutexLocker locker(&fileMutex);
+    started = false;
+    stalled = true;
+    closeFile();
+}
+
 void VYNJournal::forget()
 {
+    QMutexLocker locker(&fileMutex);
+    closeFile();
     started = false;
     stalled = false;
     unsyncedEntries = false;
@@ -727,12 +922,17 @@ void VYNJournal::forget()
     fileSize = 0;
     allocated = 0;
     known.clear();
-    QMutexLocker locker(&pendingMutex);
+    carrying = false;
+    carriedNotes = Pending();
+    carriedBytes = 0;
+    QMutexLocker notes(&pendingMutex);
     pending = Pending();
+    owed = Pending();
 }
 
 QString VYNJournal::setAside()
 {
+    QMutexLocker locker(&fileMutex);
     const QString aside = filePath + QStringLiteral(".aside-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
     forget();

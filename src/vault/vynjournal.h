@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -82,6 +83,9 @@ public:
         QList<Change> removed;
         QSet<QUuid> chained; // the folders those chains pass through
         bool isEmpty() const { return touched.isEmpty() && removed.isEmpty(); }
+        void touch(const QList<QUuid> &chain, const QUuid &item);
+        // Takes in the notes made after these, as if noted here one by one.
+        void merge(const Pending &later);
     };
 
     explicit VYNJournal(const QString &path);
@@ -110,13 +114,9 @@ public:
     // so that this program's next entry goes after theirs. The entries this program neither wrote
     // nor replayed go to others, when given. False when the file is gone or cannot be read.
     bool followDisk(int cipherId, const VYNKey &key, QList<QByteArray> *others = nullptr);
-    void setOwner(const QUuid &vaultId) { owner = vaultId; }
+    void setOwner(const QUuid &vaultId);
     // The entries on disk, once taken into this program's tree, count as its own.
-    void takeAllAsKnown()
-    {
-        for (quint64 i = 1; i <= lastSequence; ++i)
-            known.insert(i);
-    }
+    void takeAllAsKnown();
 
     // ".journal.lock" beside the journal at journalPath.
     static QString lockPathOf(const QString &journalPath);
@@ -124,26 +124,45 @@ public:
     // account's file), in words for the user; empty when it was taken, or failed for another reason.
     QString refusedLock() const { return lockRefusal; }
 
-    QString path() const { return filePath; }
-    void setPath(const QString &path) { filePath = path; }
+    // Every file operation of the journal takes it; the vault holds it across one that must not
+    // be split (an entry built from the tree and appended, a save's switch to a new journal).
+    // Taken before any item lock, after the save mutex.
+    QRecursiveMutex &mutex() const { return fileMutex; }
+    QString path() const;
+    void setPath(const QString &path);
     void noteTouched(const QList<QUuid> &chain, const QUuid &item);
     void noteRemoved(const QList<QUuid> &chain, const QUuid &item);
     bool hasPending() const;
+    // With what a running save took and no entry has named since.
     Pending takePending();
     // Gives back what a failed save took; later notes win.
     void restorePending(const Pending &taken);
 
+    // From a save's copy of the records (taken, the notes it took) to the new journal's start:
+    // what the entries written meanwhile named, which that save's index may lack. The first entry
+    // after it also names what the save took, whose changes the index on disk does not hold yet.
+    void beginCarry(const Pending &taken);
+    void noteWritten(const Pending &named, qint64 payloadSize);
+    Pending carried() const;
+    void endCarry();
+
     // The file state, kept by the vault under its save mutex.
-    bool isStarted() const { return started; }
-    quint64 sequence() const { return lastSequence; }
-    qint64 size() const { return fileSize; }
+    bool isStarted() const;
+    quint64 sequence() const;
+    qint64 size() const;
     // Continues the journal a load found usable (a torn tail is cut off first); every entry of it
     // counts as replayed.
     bool resume(const ReadResult &found, const QUuid &vaultId);
     // Writes a new, empty journal that follows the given "index.dat" (atomically: an old journal
     // stays whole until the new one is in place). A journal that already follows that "index.dat"
     // and holds entries of another program is continued instead: they are never dropped.
-    bool start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key);
+    // A first entry of firstPayload, when given, is written with the header in the same write.
+    bool start(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key,
+        const QByteArray &firstPayload = QByteArray());
+    // Writes a new journal that follows the given "index.dat" and holds these entries, over
+    // whatever is on disk: the caller took all of it in.
+    bool startOver(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key,
+        const QList<QByteArray> &payloads);
     // Whether an entry of this payload, and after it the note of a full save, leave the file no
     // larger than a load reads (MaxFileSize).
     bool canTake(qint64 payloadSize) const;
@@ -159,8 +178,10 @@ public:
     bool syncWritten();
     // This program holds the vault's write lock: no other program writes the journal, so an
     // append neither takes the journal's lock nor looks for another program's entries first.
-    void setSoleWriter(bool sole) { soleWriter = sole; }
-    bool isStalled() const { return stalled; }
+    void setSoleWriter(bool sole);
+    bool isStalled() const;
+    // Stops appends until a full save begins it anew: its entries on disk are still needed.
+    void stall();
     // Forgets the file state (unload, or a journal set aside); the next append starts anew.
     void forget();
     // Renames the file aside; the new name, or empty when it could not be moved.
@@ -169,10 +190,28 @@ public:
 private:
     // Replaces path atomically through a temporary of this run's naming.
     static bool writeWhole(const QString &path, const QByteArray &bytes);
+    bool writeNew(const QUuid &vaultId, const QByteArray &indexIdentity, int cipherId, const VYNKey &key,
+        const QList<QByteArray> &payloads);
+    // The journal's descriptor, opened at its first use after the file changed; -1 when it cannot
+    // be opened.
+    int heldFile();
+    void closeFile();
+    bool unchangedOnDisk();
+    // The file held is still the one at the journal's name (one lstat): an entry written into a
+    // file removed or replaced behind the program's back would be read by no load.
+    bool heldAtName() const;
 
+    mutable QRecursiveMutex fileMutex;
     QString filePath;
     mutable QMutex pendingMutex; // innermost: only the pending notes under it
     Pending pending;
+    Pending owed; // what a running save took, until an entry names it
+    bool carrying = false;
+    Pending carriedNotes;
+    qint64 carriedBytes = 0;
+    int fd = -1;
+    quint64 fdDevice = 0;
+    quint64 fdInode = 0;
     bool started = false;
     bool stalled = false;
     bool unsyncedEntries = false;

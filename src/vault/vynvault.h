@@ -95,6 +95,9 @@ public:
     static VaultTiming timing();
     // Applies to timers started afterwards.
     static void setTiming(const VaultTiming &value);
+    // The points a full save passes, in order; a test's hook may hold the save at one of them.
+    enum class SavePhase { RecordsTaken, FoldNoted, IndexReplaced, JournalBegun };
+    static void setSavePhaseHookForTests(void (*hook)(SavePhase));
 
     // Only VYNItemContainer::addVault constructs vaults.
     VYNVault(VYNItemContainer *parent, const QString &name, const QString &vaultDir, int cipherId, const VYNKey &key);
@@ -426,6 +429,12 @@ public:
     // is told once through driveRemoved at the next heartbeat. 0 when it is, also again (the same
     // drive mounted back). Any thread, no item lock.
     int driveRefusal();
+    // One mount request on this thread, from open to close: the first answer of each check of
+    // the vault's state (the lock at its name, the folder at its path, the drive writable)
+    // stands for the rest of the request, so a change asks the disk once, not at every step. A
+    // change of that state anywhere drops what was remembered. Outside, every check asks anew.
+    static void openRequestChecks(const VYNVault *vault);
+    static void closeRequestChecks();
     // As the last look found it.
     bool isDriveGone() const { return driveGone.load(); }
     // What stands at the vault's path where the folder loaded does not, for the user.
@@ -555,7 +564,9 @@ private:
     QStringList separateNamedTwice();
     VYNItemContainer *resolveChain(const QList<QUuid> &chain);
     QByteArray journalPayload(const VYNJournal::Pending &pending);
-    void journalBeforeIndexReplace(const QString &tmpPath);
+    // False when the entries made since the save copied the records are not all written after
+    // its note: the new index then must not take its place.
+    bool journalBeforeIndexReplace(const QString &tmpPath);
     // Before a full save: the journal's entries that another program appended, into the tree.
     void takeOtherProgramsEntries();
     void batchReleases(bool on);
@@ -651,6 +662,12 @@ private:
     // 0 where this program writes the vault and the folder loaded stands at its path; else
     // EROFS (another writes it, the lock is lost) or EIO (the folder is not at its path).
     int writeGuard();
+    // The checks above, answered once per mount request where they found all well.
+    bool lockFileAtName() const;
+    VaultFolder::Look folderLook() const;
+    int driveWriteRefusal() const;
+    // The lock's or the folder's state changed: what a request remembered is asked again.
+    void forgetRequestChecks() const { checksEpoch.fetch_add(1); }
     // Whether the folder at dir is this vault as this program left it: its id, its key, and an
     // index no older than the last this program wrote or read at oldDir.
     bool holdsThisVault(const QString &dir, const QString &oldDir);
@@ -666,6 +683,7 @@ private:
     mutable QMutex writeLockMutex;
     VaultWriteLock writeLock;
     mutable std::atomic<int> writeState { VaultWriteLock::NotTried };
+    mutable std::atomic<quint32> checksEpoch { 0 };
     mutable std::atomic<bool> writeAccessToTell { false };
     mutable std::atomic<bool> ownChangesUnsaved { false };
     std::atomic<bool> yielded { false };
@@ -712,9 +730,9 @@ private:
     // Guarded by the save mutex, but for its pending notes.
     VYNJournal journal { QString() };
     std::atomic<quint64> journalEpochCount { 1 };
-    // Guards journalOpenBeside and the journal between a save's end and a change appended beside it.
-    QMutex journalSideMutex;
+    // Under the journal's mutex: a save runs and a change's entry goes beside it.
     bool journalOpenBeside = false;
+    void replayEntries(const QList<QByteArray> &payloads);
     // False when the entry could not go beside the save: the caller waits for the save's end.
     bool appendBesideTheSave(int &result);
     // The date of another program's "index.dat" that this save read; guarded by the save mutex.

@@ -13,14 +13,95 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+namespace {
+
+// What the request in progress on this thread found of its vault: only answers that all is
+// well, which hold until the vault's state changes (its epoch moves on).
+struct RequestChecks
+{
+    const VYNVault *vault = nullptr;
+    quint32 epoch = 0;
+    bool lockAtName = false;
+    bool folderOwn = false;
+    bool writable = false;
+};
+
+thread_local RequestChecks requestChecks;
+
+RequestChecks *checksOf(const VYNVault *vault, quint32 epoch)
+{
+    RequestChecks &checks = requestChecks;
+    if (!vault || checks.vault != vault)
+        return nullptr;
+    if (checks.epoch != epoch) {
+        checks = RequestChecks();
+        checks.vault = vault;
+        checks.epoch = epoch;
+    }
+    return &checks;
+}
+
+}
+
+void VYNVault::openRequestChecks(const VYNVault *vault)
+{
+    requestChecks = RequestChecks();
+    requestChecks.vault = vault;
+    if (vault)
+        requestChecks.epoch = vault->checksEpoch.load();
+}
+
+void VYNVault::closeRequestChecks()
+{
+    requestChecks = RequestChecks();
+}
+
+bool VYNVault::lockFileAtName() const
+{
+    RequestChecks *checks = checksOf(this, checksEpoch.load());
+    if (checks && checks->lockAtName)
+        return true;
+    bool atName = false;
+    {
+        QMutexLocker locker(&writeLockMutex);
+        atName = writeLock.lockAtName();
+    }
+    if (checks)
+        checks->lockAtName = atName;
+    return atName;
+}
+
+VaultFolder::Look VYNVault::folderLook() const
+{
+    RequestChecks *checks = checksOf(this, checksEpoch.load());
+    if (checks && checks->folderOwn)
+        return VaultFolder::Own;
+    const VaultFolder::Look look = loadedFolder.look();
+    if (checks)
+        checks->folderOwn = look == VaultFolder::Own;
+    return look;
+}
+
+int VYNVault::driveWriteRefusal() const
+{
+    RequestChecks *checks = checksOf(this, checksEpoch.load());
+    if (checks && checks->writable)
+        return 0;
+    const int refusal = writeRefusalOf(loadedFolder.encodedPath().constData());
+    if (checks)
+        checks->writable = refusal == 0;
+    return refusal;
+}
+
 void VYNVault::noteLoadedFolder()
 {
     loadedFolder.note(vaultDir);
+    forgetRequestChecks();
 }
 
 int VYNVault::driveRefusal()
 {
-    switch (loadedFolder.look()) {
+    switch (folderLook()) {
     case VaultFolder::Unknown:
         return 0;
     case VaultFolder::Own:
@@ -39,13 +120,8 @@ int VYNVault::writeGuard()
 {
     int state = writeState.load();
     if (state == VaultWriteLock::Held || state == VaultWriteLock::Unsupported) {
-        bool atName = false;
-        {
-            QMutexLocker locker(&writeLockMutex);
-            atName = writeLock.lockAtName();
-        }
         // The lock file held at its name: the folder loaded stands at the path.
-        if (atName) {
+        if (lockFileAtName()) {
             // A token unrenewed for a while may be another's now: its heartbeat decides.
             if (state == VaultWriteLock::Unsupported && tokenLapsed())
                 return EROFS;
@@ -71,12 +147,15 @@ int VYNVault::changeRefusal()
 {
     if (const int guard = writeGuard())
         return guard;
-    // Asked at every change, not once: the drive may become read-only while mounted.
-    return writeRefusalOf(loadedFolder.encodedPath().constData());
+    // Asked at every change, not once: the drive may become read-only while mounted. A statvfs
+    // of the lock file's descriptor would cost no less and would miss a read-only mount made
+    // over the folder after the lock was opened.
+    return driveWriteRefusal();
 }
 
 void VYNVault::noteDriveGone()
 {
+    forgetRequestChecks();
     if (driveGone.exchange(true))
         return;
     LOG_ERROR << "the folder of vault" << name

@@ -37,6 +37,13 @@
 namespace {
 
 const int fuseStopWaitMs = 1000;
+std::atomic<void (*)(VYNVault::SavePhase)> savePhaseHook { nullptr };
+
+void passSavePhase(VYNVault::SavePhase phase)
+{
+    if (auto hook = savePhaseHook.load())
+        hook(phase);
+}
 
 // Format 1 keeps whole subtrees in "index.dat": every folder read is complete and unchanged.
 void markTreeRead(VYNItemContainer *container)
@@ -239,6 +246,11 @@ int VYNVault::readIndexFile(VYNVault *, const QString &path, QList<VYNItem *> &i
     });
 }
 
+void VYNVault::setSavePhaseHookForTests(void (*hook)(SavePhase))
+{
+    savePhaseHook.store(hook);
+}
+
 int VYNVault::save() const
 {
     auto *self = const_cast<VYNVault *>(this);
@@ -300,12 +312,13 @@ int VYNVault::save() const
         }
         self->takeOtherProgramsEntries();
     }
+    // From here to the end a change's entry goes beside the save, into the journal on disk.
+    self->openJournalBeside(true);
+    auto closeBeside = qScopeGuard([self] { self->openJournalBeside(false); });
     self->batchReleases(true);
     const int result = self->saveIndex();
-    // The journal is whole again (begun anew, or the one on disk kept): changes go on beside the
-    // removals, which can take long.
-    self->openJournalBeside(true);
     self->batchReleases(false);
+    closeBeside.dismiss();
     self->openJournalBeside(false);
     self->noteSaveResult(result);
     self->tellConflicts();
@@ -406,7 +419,12 @@ int VYNVault::saveIndex()
     // Whatever was noted for the journal by then is in this save; a failure gives it back.
     VYNJournal::Pending journalled;
     int childResult = VYNException::NoError;
+    // Whatever happens, the entries written from the copy on are carried no further than this save.
+    const auto endCarry = qScopeGuard([this] { journal.endCarry(); });
     {
+        // An entry is built and written whole before the copy or after it: the changes of those
+        // after it are carried to the new journal.
+        QMutexLocker entries(&journal.mutex());
         // Only while the records are copied: the folders are written without it.
         VYNItemTryLocker locker(this, false);
         // Taken before the flag is cleared: whatever was queued by then is absent from this save.
@@ -414,6 +432,7 @@ int VYNVault::saveIndex()
         // Cleared first: a change made while this save runs is saved by the next one.
         saveNeeded.store(false);
         journalled = journal.takePending();
+        journal.beginCarry(journalled);
         // A write from now on may miss this save's records: its file is noted again.
         journalEpochCount.fetch_add(1);
         VYNDataStream out(&records, QIODevice::WriteOnly);
@@ -428,6 +447,7 @@ int VYNVault::saveIndex()
             throw;
         }
     }
+    passSavePhase(SavePhase::RecordsTaken);
     // The folders first: "index.dat" never names a folder whose own index is missing.
     for (VYNItemContainer *sub : qAsConst(below))
         childResult = firstFailure(childResult, saveChain(this, SaveChain { this, sub }));
@@ -483,7 +503,19 @@ int VYNVault::saveIndex()
         journal.restorePending(journalled);
         return spaceError ? VYNException::DiskFull : VYNException::GeneralError;
     }
-    journalBeforeIndexReplace(tmpPath);
+    if (!journalBeforeIndexReplace(tmpPath)) {
+        // A crash after the rename would lose what was answered meanwhile: the index stays.
+        const int failed = journalFailure(VYNException::GeneralError);
+        noteSaveFailure(getJournalFileName(),
+            QString::fromLocal8Bit(std::strerror(failed == VYNException::DiskFull ? ENOSPC : EIO)));
+        QFile::remove(tmpPath);
+        saveNeeded.store(true);
+        journal.restorePending(journalled);
+        if (watched)
+            addIndexWatcher_imp(this, indexPath);
+        return failed;
+    }
+    passSavePhase(SavePhase::FoldNoted);
     FileUtils::shareWithFolderGroup(tmpPath);
     const QDateTime writtenAt = writtenTime(tmpPath);
     const FileUtils::MoveResult moved = FileUtils::moveIntoPlace(tmpPath, indexPath);
@@ -499,6 +531,7 @@ int VYNVault::saveIndex()
         return VYNException::GeneralError;
     }
     recordOwnIndexTime(indexPath, writtenAt);
+    passSavePhase(SavePhase::IndexReplaced);
     saveRoom.noteIndexWritten(indexPath, FileUtils::fileSizeOrZero(indexPath));
     try {
         VYNItemTryLocker locker(this, false);
@@ -513,6 +546,7 @@ int VYNVault::saveIndex()
     addIndexWatcher_imp(this, indexPath);
     saveRunning = false;
     journalAfterSave(indexPath);
+    passSavePhase(SavePhase::JournalBegun);
     if (folderHeld) {
         // What the waiting folder's index on disk may still name stays until it is saved too.
         saveNeeded.store(true);

@@ -41,7 +41,20 @@ VYNItem *childByIdForEntry(VYNItemContainer *folder, const QUuid &id)
     return item;
 }
 
+#ifdef KW_BENCH_JOURNAL_SWITCH
+std::atomic<bool> benchEntries { true };
+#endif
+
 } // namespace
+
+#ifdef KW_BENCH_JOURNAL_SWITCH
+// Benchmark builds only: a change through the mount writes no journal entry, so that the
+// entries' share of its time can be measured (bench/journal_share.sh).
+void setJournalEntriesForBench(bool write)
+{
+    benchEntries.store(write);
+}
+#endif
 
 QString VYNVault::getJournalFileName()
 {
@@ -117,7 +130,8 @@ QByteArray VYNVault::journalPayload(const VYNJournal::Pending &pending)
 
 bool VYNVault::appendBesideTheSave(int &result)
 {
-    QMutexLocker side(&journalSideMutex);
+    // Built and written under the journal's mutex: entries go to disk in the order they were built.
+    QMutexLocker entries(&journal.mutex());
     if (!journalOpenBeside || !journal.isStarted())
         return false;
     VYNItemTryLocker locker(this, false);
@@ -128,24 +142,29 @@ bool VYNVault::appendBesideTheSave(int &result)
         journal.restorePending(pending);
         return false;
     }
+    journal.noteWritten(pending, payload.size());
     result = VYNException::NoError;
     return true;
 }
 
 void VYNVault::openJournalBeside(bool open)
 {
-    QMutexLocker side(&journalSideMutex);
+    QMutexLocker entries(&journal.mutex());
     journalOpenBeside = open;
 }
 
 int VYNVault::commitJournal(bool sync)
 {
-    // A change's entry does not wait for a save that has begun its journal anew and only frees
-    // removed data now: it goes beside it.
+#ifdef KW_BENCH_JOURNAL_SWITCH
+    if (!sync && !benchEntries.load())
+        return VYNException::NoError;
+#endif
+    // A change's entry never waits for a running save: it goes beside it, into the journal on
+    // disk, and the save carries it over to the journal it begins. A promise to the disk waits.
     if (sync) {
         saveMutex.lock();
     } else {
-        for (int result = 0; !saveMutex.tryLock(5);) {
+        for (int result = 0, wait = 0; !saveMutex.tryLock(wait); wait = 5) {
             if (appendBesideTheSave(result))
                 return result;
         }
@@ -178,6 +197,8 @@ int VYNVault::commitJournal(bool sync)
                 return saved;
         }
     }
+    // The journal's mutex before the item lock, as everywhere.
+    QMutexLocker entries(&journal.mutex());
     VYNItemTryLocker locker(this, false);
     const VYNJournal::Pending pending = journal.takePending();
     const QByteArray payload = journalPayload(pending);
@@ -186,6 +207,7 @@ int VYNVault::commitJournal(bool sync)
         // load, and the failed save has told the user that the vault cannot be saved.
         journal.restorePending(pending);
         locker.unlock();
+        entries.unlock();
         if (saved < 0)
             saved = save();
         if (saved != VYNException::NoError)
@@ -195,20 +217,24 @@ int VYNVault::commitJournal(bool sync)
     if (!journal.append(payload, cipherId, key, sync)) {
         journal.restorePending(pending);
         locker.unlock();
+        entries.unlock();
         return save();
     }
+    journal.noteWritten(pending, payload.size());
     return VYNException::NoError;
 }
 
 int VYNVault::readyJournal()
 {
+#ifdef KW_BENCH_JOURNAL_SWITCH
+    if (!benchEntries.load())
+        return VYNException::NoError;
+#endif
     // The most one change's entry takes: a record line and the removals beside it.
     const qint64 entryRoom = 64 * 1024;
-    for (;;) {
-        if (saveMutex.tryLock(5))
-            break;
-        // A save has begun the journal anew and frees removed data now: the entry goes beside it.
-        QMutexLocker side(&journalSideMutex);
+    for (int wait = 0; !saveMutex.tryLock(wait); wait = 5) {
+        // A save runs: the entry goes beside it.
+        QMutexLocker entries(&journal.mutex());
         if (journalOpenBeside && journal.isStarted() && journal.reserve(entryRoom))
             return VYNException::NoError;
     }
@@ -243,6 +269,7 @@ int VYNVault::journalFailure(int code)
 
 void VYNVault::takeOtherProgramsEntries()
 {
+    // The journal's mutex only for its own calls: the tree's write lock is waited for without it.
     journal.setOwner(getUuid());
     QList<QByteArray> others;
     if (!journal.followDisk(cipherId, key, &others) || others.isEmpty())
@@ -270,29 +297,66 @@ void VYNVault::takeOtherProgramsEntries()
     LOG_INFO << "journal: took" << others.size() << "entries of another program into the save";
 }
 
-void VYNVault::journalBeforeIndexReplace(const QString &tmpPath)
+bool VYNVault::journalBeforeIndexReplace(const QString &tmpPath)
 {
     // Told to the old journal before the new index takes its place: a crash between the two
     // renames then leaves a journal that says its entries are in the index on disk.
+    QMutexLocker entries(&journal.mutex());
+    // What the entries since the records were copied changed, which the new index lacks.
+    const VYNJournal::Pending since = journal.carried();
     if (!journal.isStarted() || journal.sequence() == 0)
-        return;
+        return since.isEmpty();
     QByteArray out;
     {
         VYNDataStream stream(&out, QIODevice::WriteOnly);
         stream << quint32(getWriteFormatVersion()) << quint32(1) << quint8(VYNJournal::OpFolded)
                << VYNJournal::indexIdentity(tmpPath);
     }
-    if (!journal.append(out, cipherId, key))
+    if (!journal.append(out, cipherId, key, since.isEmpty())) {
         LOG_WARNING << "journal: the fold could not be noted";
+        return since.isEmpty();
+    }
+    if (since.isEmpty())
+        return true;
+    // After the note, what a load replays over the new index: those changes as they stand now.
+    try {
+        VYNItemTryLocker locker(this, false);
+        const QByteArray payload = journalPayload(since);
+        if (payload.size() + 8 <= VYNJournal::MaxEntryBody && journal.append(payload, cipherId, key))
+            return true;
+    } catch (const VYNException &e) {
+        LOG_ERROR << "journal: the changes made during the save could not be read:" << e.what();
+    }
+    LOG_ERROR << "journal: the changes made during the save could not be written after its note";
+    return false;
 }
 
 void VYNVault::journalAfterSave(const QString &indexPath)
 {
+    // Held to the new journal's start: no entry lands in the old file in between.
+    QMutexLocker entries(&journal.mutex());
+    const auto endCarry = qScopeGuard([this] { journal.endCarry(); });
     if (!journal.isStarted() && !journal.isStalled())
         return; // started by the next promise
+    const VYNJournal::Pending since = journal.carried();
+    QByteArray first;
+    try {
+        VYNItemTryLocker locker(this, false);
+        first = since.isEmpty() ? QByteArray() : journalPayload(since);
+    } catch (const VYNException &e) {
+        LOG_ERROR << "journal: the changes made during the save could not be read:" << e.what();
+    }
     const QByteArray identity = VYNJournal::indexIdentity(indexPath);
-    if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key))
+    if (!since.isEmpty() && first.isEmpty()) {
+        // The old journal, after the save's note, still holds them for a load: kept until a full save.
+        journal.stall();
+    } else if (identity.isEmpty() || !journal.start(getUuid(), identity, cipherId, key, first)) {
         LOG_ERROR << "journal: could not be emptied after the save" << journal.path();
+        if (!since.isEmpty())
+            journal.stall();
+    }
+    if (journal.isStalled() && !journal.isStarted())
+        saveNeeded.store(true);
 }
 
 namespace {
@@ -323,10 +387,27 @@ void VYNVault::replayJournal(const QString &indexPath)
         LOG_ERROR << "journal: cannot be read" << journal.path() << found.reason;
         return;
     }
-    if (found.status == VYNJournal::OtherSave
-        && (found.payloads.isEmpty() || foldedInto(found.payloads.constLast(), identity))) {
+    // The entries after a save's note naming the index on disk were written while that save
+    // ran: they are replayed over it. Nothing after the note: all of it is in the index.
+    int fold = found.status == VYNJournal::OtherSave ? found.payloads.size() - 1 : -1;
+    while (fold >= 0 && !foldedInto(found.payloads.at(fold), identity))
+        --fold;
+    if (found.status == VYNJournal::OtherSave && (found.payloads.isEmpty() || fold == found.payloads.size() - 1)) {
         LOG_INFO << "journal: already in the index, removed" << journal.path();
         QFile::remove(journal.path());
+        return;
+    }
+    if (fold >= 0) {
+        const QList<QByteArray> after = found.payloads.mid(fold + 1);
+        replayEntries(after);
+        saveNeeded.store(true); // the next full save folds them
+        LOG_INFO << "journal: replayed" << after.size() << "entries made during the last save";
+        // Promised until that save: a journal that follows this index holds them again.
+        if (!journal.startOver(getUuid(), identity, cipherId, key, after)) {
+            const QString aside = journal.setAside();
+            LOG_ERROR << "journal: the entries made during the last save could not be written again, kept as"
+                      << (aside.isEmpty() ? journal.path() : aside);
+        }
         return;
     }
     const bool damagedEntry = found.status == VYNJournal::DamagedEntry;
@@ -338,11 +419,7 @@ void VYNVault::replayJournal(const QString &indexPath)
     }
     if (found.tornTail)
         LOG_WARNING << "journal: a last entry cut short was ignored" << journal.path();
-    JournalReplay replay;
-    for (const QByteArray &payload : found.payloads)
-        applyJournalPayload(payload, replay);
-    settleGrowths(holdsWriteLock());
-    finishJournalReplay(replay);
+    replayEntries(found.payloads);
     if (damagedEntry) {
         keepJournalPrefix(found, indexPath, identity);
         return;
@@ -352,6 +429,15 @@ void VYNVault::replayJournal(const QString &indexPath)
         LOG_INFO << "journal: replayed" << found.payloads.size() << "entries";
         saveNeeded.store(true); // the next full save folds them
     }
+}
+
+void VYNVault::replayEntries(const QList<QByteArray> &payloads)
+{
+    JournalReplay replay;
+    for (const QByteArray &payload : payloads)
+        applyJournalPayload(payload, replay);
+    settleGrowths(holdsWriteLock());
+    finishJournalReplay(replay);
 }
 
 void VYNVault::keepJournalPrefix(

@@ -66,11 +66,15 @@ bool VYNVault::lostWriteLock() const
 {
     // Asked before every write: the lock file another program made after this one's was removed
     // must stop this one at once, not at the next heartbeat.
+    if (!writing(writeState.load()) || lockFileAtName())
+        return false;
     QMutexLocker locker(&writeLockMutex);
+    // Asked again under the lock: the heartbeat may have had it again meanwhile.
     if (!writing(writeState.load()) || writeLock.lockAtName() || writeLock.atName())
         return false;
     LOG_ERROR << "the write lock of the vault" << name << "is lost: nothing more is written here until it is had again";
     writeState.store(VaultWriteLock::Lost);
+    forgetRequestChecks();
     writeAccessToTell.store(true);
     noteUnsavedOwnChanges();
     return true;
@@ -92,6 +96,7 @@ void VYNVault::takeWriteLock()
     writeLock.keepIn(&loadedFolder);
     const VaultWriteLock::State state = writeLock.take(vaultDir, tokenFreshMs());
     writeState.store(state);
+    forgetRequestChecks();
     if (state == VaultWriteLock::HeldElsewhere)
         LOG_INFO << "another program writes the vault" << name << "- loaded read-only";
     // Read-only, or written without a lock: told once, by the heartbeat.
@@ -104,6 +109,7 @@ void VYNVault::releaseWriteLock()
     QMutexLocker locker(&writeLockMutex);
     writeLock.release();
     writeState.store(VaultWriteLock::NotTried);
+    forgetRequestChecks();
     writeAccessToTell.store(false);
 }
 
@@ -155,6 +161,9 @@ void VYNVault::checkWriteLock()
             : ownAtName                      ? writeLock.take(vaultDir, tokenFreshMs())
             : before == VaultWriteLock::Lost ? VaultWriteLock::Unusable
                                              : VaultWriteLock::State(before);
+        // Another lock file, or another state: what a request found is asked again.
+        if (retaken || now != VaultWriteLock::State(before))
+            forgetRequestChecks();
         // A folder or lock file that is not there now (moved away, a drive gone for a moment):
         // still lost, tried again at the next heartbeat.
         if (before == VaultWriteLock::Lost && now == VaultWriteLock::Unusable) {
@@ -167,6 +176,7 @@ void VYNVault::checkWriteLock()
             const bool confirmed = now == VaultWriteLock::Unsupported && writeLock.tokenConfirmed();
             if (now != before && writeState.load() == before) {
                 writeState.store(now);
+                forgetRequestChecks();
                 writeAccessToTell.store(true);
                 if (writing(before))
                     noteUnsavedOwnChanges();
@@ -239,6 +249,7 @@ void VYNVault::takeOverWriting()
             notifyRefresh_imp(QStringLiteral("/"), false);
             QMutexLocker lockLocker(&writeLockMutex);
             writeState.store(writeLock.state());
+            forgetRequestChecks();
             taken = true;
             yielded.store(false);
         }

@@ -14,6 +14,10 @@
 
 #include <openssl/rand.h>
 
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const char saltText[] = "3a7e91b2c5d80e6f4a1b7c29d3e5f086";
@@ -92,6 +96,7 @@ private slots:
     void headerUpdate_data();
     void headerUpdate();
     void ivFunctions();
+    void ivsDrawnAheadAreNotTheForkedChildsToo();
     void textCipher();
 };
 
@@ -719,6 +724,36 @@ void TestVynCiphers::headerUpdate()
     QCOMPARE(readFileHeader(&file, iv, &readTime, &name, writtenId, updateKey), int(ReadHeaderResult::Done));
     QCOMPARE(name, QStringLiteral("/b.txt"));
     QCOMPARE(readTime == time, !otherKey);
+}
+
+void TestVynCiphers::ivsDrawnAheadAreNotTheForkedChildsToo()
+{
+    // A draw fills this thread's pool: what it holds ahead must not be drawn by a child as well,
+    // or both would encrypt with one key stream.
+    char first[8];
+    QCOMPARE(drawIVBytes(first, 8), int(CryptoResult::Done));
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        char drawn[8] = {};
+        const bool ok = drawIVBytes(drawn, 8) == CryptoResult::Done
+            && ::write(channel[1], drawn, sizeof drawn) == ssize_t(sizeof drawn);
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(channel[1]);
+    char childs[8] = {};
+    const ssize_t got = ::read(channel[0], childs, sizeof childs);
+    ::close(channel[0]);
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(got, ssize_t(sizeof childs));
+    char parents[8];
+    QCOMPARE(drawIVBytes(parents, 8), int(CryptoResult::Done));
+    QVERIFY(std::memcmp(parents, childs, sizeof parents) != 0);
+    QVERIFY(std::memcmp(parents, first, sizeof parents) != 0);
 }
 
 void TestVynCiphers::ivFunctions()

@@ -7,7 +7,8 @@
 // 8 s at the first "access" told where the token stands in, as the window's box does. Each change of what the
 // vault's write lock allows is said as "access <state>", followed by "unsaved" where changes wait for a save;
 // "quit" on standard input saves and unloads the vault, as the
-// program's end does, and ends with "unloaded"; "exit" ends it as the window's Exit Anyway does: one save, "saved
+// program's end does, and ends with "unloaded"; "hold=<n>" among the later arguments holds a save at its phases
+// (below); "exit" ends it as the window's Exit Anyway does: one save, "saved
 // <code>" on standard output, and the vault unloaded without another.
 #include "processsetup.h"
 #include "vaultservices.h"
@@ -15,13 +16,34 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
+
+namespace {
+
+// "hold=<n>": a save started by "save" on standard input stops at each of its first n phases,
+// says "held <phase>" and goes on at the next "go".
+int holdUpTo = 0;
+QSemaphore holdGo;
+
+void holdAtPhase(VYNVault::SavePhase phase)
+{
+    const int at = int(phase) + 1;
+    if (at > holdUpTo)
+        return;
+    std::printf("held %d\n", at);
+    std::fflush(stdout);
+    holdGo.acquire();
+}
+
+}
 
 int main(int argc, char **argv)
 {
@@ -63,6 +85,12 @@ int main(int argc, char **argv)
     if (!vault || vault->load() != 0 || !vault->isMounted())
         return 3;
     const bool box = argc > 6 && QByteArray(argv[6]) == "box";
+    for (int i = 5; i < argc; ++i) {
+        if (QByteArray(argv[i]).startsWith("hold="))
+            holdUpTo = QByteArray(argv[i]).mid(5).toInt();
+    }
+    if (holdUpTo > 0)
+        VYNVault::setSavePhaseHookForTests(holdAtPhase);
     QObject::connect(vault, &VYNVault::writeAccessChanged, [vault, box](VYNVault *, int access) {
         std::printf("access %d\n%s", access, vault->isSaveNeeded() ? "unsaved\n" : "");
         std::fflush(stdout);
@@ -84,6 +112,19 @@ int main(int argc, char **argv)
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n > 0)
             typed.append(buffer, int(n));
+        for (int end; holdUpTo > 0 && (end = typed.indexOf('\n')) >= 0;) {
+            const QByteArray line = typed.left(end);
+            if (line != "save" && line != "go")
+                break;
+            typed.remove(0, end + 1);
+            if (line == "go")
+                holdGo.release();
+            else
+                QThread::create([vault] {
+                    std::printf("saved %d\n", vault->save());
+                    std::fflush(stdout);
+                })->start();
+        }
         if (typed.contains("exit\n")) {
             commands.setEnabled(false);
             std::printf("saved %d\n", vault->saveIfNeeded());

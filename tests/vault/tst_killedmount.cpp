@@ -15,6 +15,7 @@
 #include "vynvault.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -91,7 +92,7 @@ struct Program
     // Killed at once after its killAtWrite-th positioned write, when given; lockless: the drive
     // refuses advisory locks, and the program writes under its token.
     bool start(const QString &dir, const QString &home, const VYNKey &key, const QString &autosave, int killAtWrite = 0,
-        bool lockless = false)
+        bool lockless = false, const QStringList &more = {})
     {
         QDir().mkpath(home);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -102,6 +103,7 @@ struct Program
         QStringList arguments { dir, "Work", "open", autosave };
         if (lockless)
             arguments << "token";
+        arguments << more;
         return served.start(FUSE_CRASH_HELPER, arguments, key.toHex().toLatin1());
     }
     QString at(const QString &path) const { return served.point + path; }
@@ -131,6 +133,8 @@ private slots:
     void aGrowthKilledPartWayLeavesTheOldOrTheNewLength();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents_data();
     void emptyingAFileOnAFullDriveKeepsOneOfItsContents();
+    void aChangeDuringASaveOutlivesTheKill_data();
+    void aChangeDuringASaveOutlivesTheKill();
 
 private:
     // A saved vault with /doc.bin (docSize random bytes), /Sub/ and /Empty/.
@@ -634,6 +638,122 @@ void TestKilledMount::emptyingAFileOnAFullDriveKeepsOneOfItsContents()
     QCOMPARE(decryptedContent(
                  vault->findItem("/doc.bin"), tmp.path() + "/out/full-emptied-" + QString::number(changedBefore)),
         expected);
+}
+
+namespace {
+
+// The changes of step k, run by a shell in the mount: a folder D<k> with a file, a file of Sub,
+// and from step 1 on the file of the step before moved into D<k>; from step 2 on, after the
+// save's folders are written (a folder moved or removed while they are makes that save fail),
+// the folder of the step before moved into D<k> too. Step 1 removes the saved file, step 2 the
+// empty folder.
+QString stepChanges(int k)
+{
+    QString script = QString("set -e; mkdir D%1; printf 'in D%1' > D%1/f.txt; printf 'phase %1' > Sub/p%1.txt").arg(k);
+    if (k > 0)
+        script += QString("; mv Sub/p%1.txt D%2/moved.txt").arg(k - 1).arg(k);
+    if (k > 1)
+        script += QString("; mv D%1 D%2/inner").arg(k - 1).arg(k);
+    if (k == 1)
+        script += "; rm doc.bin";
+    if (k == 2)
+        script += "; rmdir Empty";
+    return script;
+}
+
+// Runs them; false when they were not all answered within 30 s (a change that waits for a save
+// held on purpose is never answered), or one failed.
+bool runStep(const QString &mountPoint, int k)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(mountPoint);
+    shell.setProcessChannelMode(QProcess::ForwardedChannels);
+    shell.start("sh", { "-c", stepChanges(k) });
+    const bool answered = shell.waitForFinished(30000);
+    if (!answered) {
+        qWarning() << "step" << k << "not answered while the save is held";
+        ::kill(pid_t(shell.processId()), SIGKILL);
+        shell.waitForFinished(5000);
+        return false;
+    }
+    return shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
+bool waitForLine(QProcess &process, const QByteArray &wanted, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() == QProcess::Running && clock.elapsed() < ms) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line == wanted)
+                return true;
+            qInfo() << "helper:" << line;
+        }
+        process.waitForReadyRead(100);
+    }
+    return false;
+}
+
+}
+
+void TestKilledMount::aChangeDuringASaveOutlivesTheKill_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<bool>("lockless");
+    const char *phases[] = { "records taken", "fold noted", "index replaced", "journal begun" };
+    for (const bool lockless : { false, true }) {
+        for (int phase = 1; phase <= 4; ++phase)
+            QTest::addRow("%s%s", phases[phase - 1], lockless ? ", no locks" : "") << phase << lockless;
+    }
+}
+
+// A full save held at each of its phases in turn, up to one, and changes made through the mount
+// at each: every one is answered while the save is held, and after a kill at the last phase the
+// next load has them all.
+void TestKilledMount::aChangeDuringASaveOutlivesTheKill()
+{
+    QFETCH(int, phase);
+    QFETCH(bool, lockless);
+    if (!fuseReason.isEmpty())
+        QSKIP(qPrintable(fuseReason));
+    const QString label = QString("during-save-%1%2").arg(phase).arg(lockless ? "-lockless" : "");
+    const QString dir = savedVault(label);
+    QVERIFY(!dir.isEmpty());
+    Program program;
+    QVERIFY(program.start(
+        dir, tmp.path() + "/home-" + label, key, noAutosave, 0, lockless, { QString("hold=%1").arg(phase) }));
+    // Before the save: the journal is begun.
+    QVERIFY(runStep(program.served.point, 0));
+    QProcess &helper = program.served.helper;
+    helper.write("save\n");
+    for (int at = 1; at <= phase; ++at) {
+        QVERIFY2(waitForLine(helper, "held " + QByteArray::number(at), 20000), qPrintable(QString("phase %1").arg(at)));
+        QVERIFY2(runStep(program.served.point, at), "a change through the mount waited for the save");
+        if (at < phase)
+            helper.write("go\n");
+    }
+    program.served.kill();
+
+    VaultSetup setup(dir, key);
+    VYNVault *vault = loadAfresh(setup);
+    QVERIFY(vault);
+    const QString out = tmp.path() + "/out/" + label;
+    for (int k = 0; k <= phase; ++k) {
+        const QString at
+            = k == 0 ? QString("/D0") : "/D" + QString::number(phase) + QString("/inner").repeated(phase - k);
+        QVERIFY2(qobject_cast<VYNItemContainer *>(vault->findItem(at)), qPrintable(at));
+        QCOMPARE(decryptedContent(vault->findItem(at + "/f.txt"), out), QByteArray("in D") + QByteArray::number(k));
+        if (k > 0)
+            QCOMPARE(decryptedContent(vault->findItem(at + "/moved.txt"), out), "phase " + QByteArray::number(k - 1));
+        if (k > 0 && k < phase)
+            QVERIFY(!vault->findItem("/D" + QString::number(k)));
+        QCOMPARE(vault->findItem("/Sub/p" + QString::number(k) + ".txt") != nullptr, k == phase);
+    }
+    QCOMPARE(decryptedContent(vault->findItem("/Sub/p" + QString::number(phase) + ".txt"), out),
+        "phase " + QByteArray::number(phase));
+    QCOMPARE(vault->findItem("/doc.bin") != nullptr, phase < 1);
+    QCOMPARE(vault->findItem("/Empty") != nullptr, phase < 2);
 }
 
 KW_TEST_GUILESS_MAIN(TestKilledMount)

@@ -81,6 +81,7 @@ bool FuseOperations::enter(bool shares)
             turn.lockForWrite();
         inTurn = true;
         sharedTurn = shares;
+        VYNVault::openRequestChecks(vaultPtr);
         return true;
     }
     gate.unlock();
@@ -89,6 +90,7 @@ bool FuseOperations::enter(bool shares)
 
 void FuseOperations::leave()
 {
+    VYNVault::closeRequestChecks();
     if (outOfTurn) {
         outOfTurn = false;
         aside.fetch_sub(1);
