@@ -19,12 +19,17 @@
 #include <fuse_lowlevel.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fuse.h>
 #include <mutex>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -311,26 +316,206 @@ bool answeredAsRemoved(FuseOperations *operations, fuse_chan *channel)
     return true;
 }
 
+// A program that asks one thing after another (tar, cat, a database) sends its next request
+// within microseconds of an answer, and a thread asleep in the device's read costs a wake-up on
+// both sides of each one. So one loop thread reads a second descriptor of the connection, one
+// that does not block, and looks again on it for a while after each answer before it sleeps;
+// the others sleep in the first one's read. The kernel takes a request's answer on the
+// descriptor it was read from, so this channel answers on its own.
+class LookingChannel
+{
+public:
+    explicit LookingChannel(fuse_session *session, fuse_chan *main)
+    {
+        const int fd = ::open("/dev/fuse", O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        uint32_t from = uint32_t(fuse_chan_fd(main));
+        if (::ioctl(fd, FUSE_DEV_IOC_CLONE, &from) != 0) {
+            LOG_INFO << "fuse: no second descriptor of the mount, every loop thread sleeps in its read"
+                     << std::strerror(errno);
+            ::close(fd);
+            return;
+        }
+        fuse_chan_ops ops {};
+        ops.receive = receive;
+        ops.send = send;
+        ops.destroy = destroy;
+        channel = fuse_chan_new(&ops, fd, fuse_chan_bufsize(main), session);
+        if (!channel)
+            ::close(fd);
+    }
+    ~LookingChannel()
+    {
+        if (channel)
+            fuse_chan_destroy(channel);
+    }
+    LookingChannel(const LookingChannel &) = delete;
+    LookingChannel &operator=(const LookingChannel &) = delete;
+
+    fuse_chan *get() const { return channel; }
+
+private:
+    // As libfuse's own channel reads and writes the device, less its messages.
+    static int receive(fuse_chan **from, char *buffer, size_t size)
+    {
+        fuse_chan *ch = *from;
+        auto *session = static_cast<fuse_session *>(fuse_chan_data(ch));
+        for (;;) {
+            const ssize_t n = ::read(fuse_chan_fd(ch), buffer, size);
+            const int error = errno;
+            if (fuse_session_exited(session))
+                return 0;
+            if (n >= ssize_t(sizeof(fuse_in_header)))
+                return int(n);
+            if (n >= 0)
+                return -EIO;
+            // An interrupted request: the next one is read.
+            if (error == ENOENT)
+                continue;
+            // Unmounted.
+            if (error == ENODEV) {
+                fuse_session_exit(session);
+                return 0;
+            }
+            return -error;
+        }
+    }
+    static int send(fuse_chan *ch, const struct iovec iov[], size_t count)
+    {
+        if (!iov)
+            return 0;
+        // ENOENT: the request was interrupted, and its answer is dropped.
+        return ::writev(fuse_chan_fd(ch), iov, int(count)) < 0 ? -errno : 0;
+    }
+    static void destroy(fuse_chan *ch) { ::close(fuse_chan_fd(ch)); }
+
+    fuse_chan *channel = nullptr;
+};
+
+// How long the looking thread looks again for the next request before it sleeps.
+constexpr auto lookAgainFor = std::chrono::microseconds(200);
+
+// The next request of a looking channel.
+int lookForRequest(fuse_session *session, fuse_buf &request, fuse_chan *&from)
+{
+    const auto sleepAfter = std::chrono::steady_clock::now() + lookAgainFor;
+    for (;;) {
+        const int received = fuse_session_receive_buf(session, &request, &from);
+        if (received != -EAGAIN)
+            return received;
+        if (std::chrono::steady_clock::now() < sleepAfter)
+            continue;
+        // Woken by a request, or by the unmount, whose read then ends the loop.
+        pollfd device { fuse_chan_fd(from), POLLIN, 0 };
+        if (::poll(&device, 1, -1) < 0 && errno != EINTR)
+            return -errno;
+        if (fuse_session_exited(session))
+            return 0;
+    }
+}
+
+// While the looking thread serves a request, one other loop thread sleeps in the first
+// descriptor's read, so that requests that come side by side are taken side by side; while it
+// looks, none does, so that the kernel wakes no thread to take a request the looking thread
+// would have taken at once.
+class Standby
+{
+public:
+    // The looking thread took a request.
+    void lookerBusy()
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        busy = true;
+        callIfNoneReads();
+    }
+    void lookerIdle()
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        busy = false;
+    }
+    // A loop thread's turn to read the first descriptor; false once the mount ends.
+    bool awaitTurn()
+    {
+        std::unique_lock<std::mutex> locker(mutex);
+        wake.wait(locker, [this] { return ended || calls > 0; });
+        if (ended)
+            return false;
+        --calls;
+        ++reading;
+        return true;
+    }
+    // Another read right after a request served while the looking thread was busy too: requests
+    // come side by side, and every thread that serves one takes the next.
+    bool readAgain()
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        if (!busy || ended)
+            return false;
+        ++reading;
+        return true;
+    }
+    // Its read ended: another takes its place while the looking thread is still busy.
+    void readDone()
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        --reading;
+        if (busy)
+            callIfNoneReads();
+    }
+    void end()
+    {
+        {
+            std::lock_guard<std::mutex> locker(mutex);
+            ended = true;
+        }
+        wake.notify_all();
+    }
+
+private:
+    void callIfNoneReads()
+    {
+        if (reading + calls > 0)
+            return;
+        ++calls;
+        wake.notify_one();
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool busy = false;
+    bool ended = false;
+    int calls = 0;
+    int reading = 0;
+};
+
 // Serves the kernel's requests on the calling thread until the mount ends or more() says no.
 // Each loop thread waits in the device's read itself: the kernel wakes one of them for each
-// request, so requests that come side by side are taken side by side, with no hand-over between
-// the threads. (Looking again for a while before sleeping would save a program that asks one
-// thing after another a wake-up, but only with a descriptor that does not block, whose poll wakes
-// every thread for each request.)
-void serveRequests(
-    fuse_session *session, fuse_chan *channel, FuseOperations *operations, const std::function<bool()> &more)
+// request, with no hand-over between the threads. Where a looking channel (above) is read, the
+// thread that reads it looks again before it sleeps (looking set), and the others read the
+// first descriptor in turn (standby set).
+void serveRequests(fuse_session *session, fuse_chan *channel, FuseOperations *operations,
+    const std::function<bool()> &more, bool looking = false, Standby *standby = nullptr)
 {
     std::vector<char> buffer(fuse_chan_bufsize(channel));
+    bool again = false;
     while (!fuse_session_exited(session) && more()) {
+        if (standby && !looking && !again && !standby->awaitTurn())
+            return;
         fuse_chan *from = channel;
         fuse_buf request {};
         request.mem = buffer.data();
         request.size = buffer.size();
-        const int received = fuse_session_receive_buf(session, &request, &from);
+        const int received
+            = looking ? lookForRequest(session, request, from) : fuse_session_receive_buf(session, &request, &from);
+        if (standby && !looking)
+            standby->readDone();
         if (received == -EINTR)
             continue;
         if (received <= 0)
             return;
+        if (standby && looking)
+            standby->lookerBusy();
         // What libfuse's callbacks cannot tell: which request they serve.
         if (request.flags & FUSE_BUF_IS_FD)
             current = FuseKernel::Request();
@@ -339,6 +524,9 @@ void serveRequests(
         if (!answeredAsRemoved(operations, from))
             fuse_session_process_buf(session, &request, from);
         current = FuseKernel::Request();
+        if (standby && looking)
+            standby->lookerIdle();
+        again = standby && !looking && standby->readAgain();
     }
 }
 
@@ -635,11 +823,24 @@ void FuseWorker::run()
         // the next request off the one channel, so the kernel's read-ahead, a program's
         // reads and the closes it does not wait for run side by side. Every thread ends once the
         // kernel side is gone.
-        const auto serve = [&] { serveRequests(session, channel, operations.get(), [] { return true; }); };
+        const LookingChannel looking(session, channel);
+        Standby standby;
+        Standby *inTurn = looking.get() ? &standby : nullptr;
+        const auto serve = [&] {
+            serveRequests(
+                session, channel, operations.get(), [] { return true; }, false, inTurn);
+        };
         std::vector<std::thread> loops;
         for (int i = 1; i < loopThreads; ++i)
             loops.emplace_back(serve);
-        serve();
+        if (looking.get()) {
+            serveRequests(
+                session, looking.get(), operations.get(), [] { return true; }, true, inTurn);
+            // Unmounted: the threads that wait for their turn end too.
+            standby.end();
+        } else {
+            serve();
+        }
         for (std::thread &loop : loops)
             loop.join();
         fuse_session_reset(session);
