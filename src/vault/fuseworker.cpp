@@ -50,9 +50,8 @@ QMutex &mountMutex()
 // The kernel's request this loop thread is serving.
 thread_local FuseKernel::Request current;
 
-// The threads that take the kernel's requests. The kernel wakes the one that slept longest, so
-// each more thread makes every thread colder for a program that asks one thing after another;
-// four serve eight programs' reads and writes as fast as eight threads do.
+// The threads that take the kernel's requests: the looking one and three beside it, which serve
+// eight programs' reads and writes as fast as more threads do.
 constexpr int loopThreads = 4;
 
 FuseOperations *ops()
